@@ -1,0 +1,64 @@
+#include "engine/scene/Contacts.h"
+
+#include <algorithm>
+
+#include "engine/base/Failure.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/SceneObject.h"
+
+namespace brimvale {
+
+void Contacts::LetLayersMeet(int few, int many) {
+    const std::pair meeting(few, many);
+    if (std::ranges::find(_meetings, meeting) == _meetings.end()) _meetings.push_back(meeting);
+}
+
+void Contacts::Add(Collider& collider) {
+    collider._layer = collider.Object().Layer();
+    auto& spheres = _layers[collider._layer];
+    collider._slot = spheres.size();
+    spheres.push_back({&collider.Object(), &collider, collider._radius});
+}
+
+void Contacts::Remove(Collider& collider) {
+    auto& spheres = _layers[collider._layer];
+    spheres.back().collider->_slot = collider._slot;
+    spheres[collider._slot] = spheres.back();
+    spheres.pop_back();
+}
+
+void Contacts::Detect() {
+    std::swap(_touching, _touchedBefore);
+    _touching.clear();
+    for (const auto& [few, many] : _meetings) {
+        const auto& crowd = _layers[many];
+        for (const Sphere& a : _layers[few]) {
+            const Vec3 center = a.object->Position();
+            for (const Sphere& b : crowd) {
+                const Vec3 gap = b.object->Position() - center;
+                const float reach = a.radius + b.radius;
+                // Within one layer, each pair comes up twice and each sphere meets itself.
+                if (glm::dot(gap, gap) < reach * reach && (few != many || &a < &b)) {
+                    _touching.emplace_back(a.collider, b.collider);
+                }
+            }
+        }
+    }
+
+    for (const auto& [a, b] : _touching) {
+        if (std::ranges::count(_touchedBefore, Pair(a, b)) || std::ranges::count(_touchedBefore, Pair(b, a)))
+            continue;
+        Notify(*a, *b);
+        Notify(*b, *a);
+    }
+}
+
+void Contacts::Notify(Collider& collider, Collider& other) {
+    const auto& components = collider.Object().Components();
+    // By index: a callback may add components.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->IsEnabled()) Guarded([&] { components[i]->ContactEntered(other); });
+    }
+}
+
+} // namespace brimvale
