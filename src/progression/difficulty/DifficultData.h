@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/ISaveData.h"
+#include "tables/ColumnEnums.h"
+
+namespace brimvale {
+
+struct MainDiffcultData : IRowSaveData {
+    std::int64_t ms = 0; // the stored score
+    BRIMVALE_FIELDS(MainDiffcultData, ms)
+};
+
+struct DifficultData : ISaveData {
+    std::optional<EnumEntries<EDifficulty, MainDiffcultData>> dictionary;
+    BRIMVALE_FIELDS(DifficultData, dictionary)
+};
+
+} // namespace brimvale
