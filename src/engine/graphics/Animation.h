@@ -82,6 +82,7 @@ private:
     void Enabled() override;
     void Tick() override;
     void Apply() const;
+    /// False if one of them stopped or restarted the animation.
     bool RaiseDueEvents();
 
     std::vector<Track> _tracks;

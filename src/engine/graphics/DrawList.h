@@ -71,4 +71,7 @@ private:
 
 Pixel ToPixel(Color color);
 
+/// There must be at least one.
+Rect BoundsOf(std::span<const Vec2> points);
+
 } // namespace brimvale

@@ -24,6 +24,7 @@ struct Emitter {
     /// The particles of one burst, or how many a loop keeps in flight.
     int count = 1;
     bool loop = false;
+    /// A negative one lets a loop begin in full flow.
     float delay = 0;
     Range lifetime = 0.6f;
 

@@ -30,6 +30,7 @@ public:
 
     void Draw(DrawList& list, const WorldView& view, float opacity) const override;
     void DrawOn(DrawList& list, const Surface& surface, Color tint) const;
+    bool IsAdditive() const override;
 
 private:
     struct Run {
@@ -41,6 +42,7 @@ private:
 
     void Enabled() override;
     double Elapsed() const;
+    void DrawEmitters(DrawList& list, const Surface& upright, const Surface& ground, Color tint) const;
 
     std::optional<Run> _run;
 };

@@ -37,7 +37,7 @@ private:
     const TextLayout& LayoutIn(Vec2 box) const;
 
     mutable TextLayout _layout;
-    mutable TextFormat _laidOutFormat;
+    mutable std::optional<TextFormat> _laidOutFormat;
     mutable std::string _laidOutText;
 };
 
