@@ -22,8 +22,7 @@ public:
 
     void SetLocalizeInfo(ETextKey member, TextParameters parameters = {});
 
-    /// Sets textKey to the member of that name and leaves `key` alone. A name that is no member becomes
-    /// `key`.
+    /// Takes any key of the table in place of textKey. It leaves `key` alone, so a set one still wins.
     void SetLocalizeInfo(std::string_view name, TextParameters parameters = {});
 
     void SetParams(TextParameters parameters);
@@ -32,7 +31,9 @@ public:
 private:
     void Created() override;
     void Enabled() override { UpdateUi(); }
+    std::string ShownKey() const;
 
+    std::string _givenName; // stands in for textKey when it names no member
     Ref<Text> _tmpText;
 };
 

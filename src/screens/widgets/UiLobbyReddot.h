@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/events/EReddotKey.h"
+#include "core/events/EventData.h"
+#include "engine/scene/Component.h"
+
+namespace brimvale {
+
+/// The red dot on a lobby button, lit while its panel has something new to claim.
+class UiLobbyReddot : public Component {
+public:
+    EReddotKey reddotKey = EReddotKey::None;
+    Ref<SceneObject> goReddot;
+
+private:
+    void Created() override;
+    void OnActiveReddot(const EventData<EReddotKey>& event);
+    void OnDisableReddot(const EventData<EReddotKey>& event);
+};
+
+} // namespace brimvale
