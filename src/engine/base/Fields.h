@@ -12,7 +12,7 @@
 ///         BRIMVALE_FIELDS(ItemData, k, v)
 ///     };
 #define BRIMVALE_FIELDS(Record, ...)                                                       \
-    static constexpr std::string_view kRecordName = #Record;                               \
+    [[maybe_unused]] static constexpr std::string_view kRecordName = #Record;              \
     static constexpr auto Fields() {                                                       \
         return std::make_tuple(BRIMVALE_RESCAN(BRIMVALE_EACH_FIELD(Record, __VA_ARGS__))); \
     }
