@@ -25,7 +25,8 @@ public:
     static constexpr int kFramesPerSecond = 120;
     static constexpr double kLongestWait = 600;
 
-    explicit Driver(Engine& engine) : _engine(engine) {}
+    /// Runs the first frame.
+    explicit Driver(Engine& engine);
 
     /// Does nothing once the game has quit.
     void Frame();

@@ -11,6 +11,9 @@ public:
     /// Anchored to the top, with its pivot there.
     Ref<RectTransform> content;
 
+    /// Optional: shows by its vertical anchors which part is in view, and hides when all of it is.
+    Ref<RectTransform> thumb;
+
     /// How far the content has moved up, in units.
     float Offset() const { return content->position.y; }
     float MaxOffset() const;
@@ -25,6 +28,8 @@ public:
 
 private:
     void Tick() override;
+    void Glide();
+    void PlaceThumb() const;
 
     float _velocity = 0;
     float _draggedThisFrame = 0;
