@@ -30,11 +30,12 @@ Coverage Render(const GlyphCache::Key& key) {
 GlyphCache::Page::Page() : texture(kPageSide, kPageSide, kClear) {}
 
 std::optional<PixelRect> GlyphCache::Page::Allocate(int width, int height) {
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(shelves, [=](const Shelf& each) {
-        return each.height == shelfHeight && each.used + width <= kPageSide;
+        const bool suits = each.height >= height && each.height < height * 3 / 2 + kShelfStep;
+        return suits && each.used + width <= kPageSide;
     });
     if (shelf == shelves.end()) {
+        const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
         if (top + shelfHeight > kPageSide) return std::nullopt;
         shelf = shelves.insert(shelf, {top, shelfHeight, 0});

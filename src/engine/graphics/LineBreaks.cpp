@@ -1,5 +1,6 @@
 #include "engine/graphics/LineBreaks.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -63,6 +64,20 @@ std::vector<TextLine> BreakLines(std::span<const MeasuredCharacter> text, float 
         begin = found.next;
     }
     return lines;
+}
+
+float WidthOf(const std::vector<TextLine>& lines) {
+    return std::ranges::max(lines, {}, &TextLine::width).width;
+}
+
+std::vector<TextLine> Balanced(std::span<const MeasuredCharacter> text, std::vector<TextLine> lines) {
+    constexpr float kNarrowing = 0.01f;
+    while (true) {
+        const float width = WidthOf(lines) - kNarrowing;
+        std::vector<TextLine> narrower = BreakLines(text, width, false);
+        if (narrower.size() != lines.size() || WidthOf(narrower) >= width) return lines;
+        lines = std::move(narrower);
+    }
 }
 
 } // namespace brimvale

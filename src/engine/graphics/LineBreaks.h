@@ -27,4 +27,9 @@ bool IsWhiteSpace(char32_t character);
 /// allowed.
 std::vector<TextLine> BreakLines(std::span<const MeasuredCharacter> text, float maxWidth, bool splitWords);
 
+float WidthOf(const std::vector<TextLine>& lines);
+
+/// As many lines, but as narrow as they can be, so that the last is not left with a lone word.
+std::vector<TextLine> Balanced(std::span<const MeasuredCharacter> text, std::vector<TextLine> lines);
+
 } // namespace brimvale

@@ -19,6 +19,8 @@ constexpr float kMiddleAboveBaseline = 0.37f;
 
 /// Text shrinks in these steps, so that the glyph cache sees few sizes.
 constexpr float kSizeStep = 0.5f;
+/// Up to this em, in pixels, spacing looks uneven unless glyphs can stand between pixels.
+constexpr float kLargestFinelyPlaced = 40;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
 Typeface& FaceOf(const StyledCharacter& styled, const TextFormat& format) {
@@ -56,7 +58,7 @@ float LargestFittingSize(std::span<const MeasuredCharacter> text, const TextForm
     const auto fits = [&](float size) {
         const Vec2 room = RoomAt(size, format);
         const std::vector<TextLine> lines = LinesAt(size, text, format);
-        return HeightOf(lines) <= room.y && std::ranges::max(lines, {}, &TextLine::width).width <= room.x;
+        return HeightOf(lines) <= room.y && WidthOf(lines) <= room.x;
     };
     if (text.empty() || fits(format.size)) return format.size;
 
@@ -88,9 +90,10 @@ public:
         Surface pen{_surface.ToScreen(glyph.pen + offset), _xPixel, _yPixel};
         int shift = 0;
         if (_snaps) {
-            const Vec2 whole(std::floor(pen.origin.x), std::round(pen.origin.y));
-            shift = static_cast<int>((pen.origin.x - whole.x) * GlyphCache::kSteps);
-            pen = {whole};
+            const float steps = _emPixels <= kLargestFinelyPlaced ? GlyphCache::kSteps : 1;
+            const float x = std::round(pen.origin.x * steps) / steps;
+            pen = {Vec2(std::floor(x), std::round(pen.origin.y))};
+            shift = static_cast<int>((x - pen.origin.x) * GlyphCache::kSteps);
         }
         const GlyphCache::Glyph cached =
             GlyphCache::Shared().Get({glyph.face, glyph.character, Steps(1), Steps(outline), shift});
@@ -114,7 +117,8 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
     if (!(format.size > 0)) return;
     const std::vector<MeasuredCharacter> measured = Measure(text, format);
     _size = LargestFittingSize(measured, format);
-    const std::vector<TextLine> lines = LinesAt(_size, measured, format);
+    std::vector<TextLine> lines = LinesAt(_size, measured, format);
+    if (format.wrap && format.align == Align::Center) lines = Balanced(measured, std::move(lines));
 
     const float spareAbove = format.verticalAlign == VerticalAlign::Top ? 0 : 0.5f;
     const float spareBefore = format.align == Align::Left ? 0 : format.align == Align::Center ? 0.5f : 1;
