@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/base/Fields.h"
+#include "serialization/Attributes.h"
 
 namespace brimvale {
-
-struct SerializeAbleClass;
 
 /// Base of every table row. A row's first column is its text `Key`. Columns called `Name`, `Desc` or
 /// `Description` hold keys of the text table, and comma lists are left for their reader to parse.
