@@ -74,11 +74,9 @@ CURLcode Perform(CURL* transfer, const std::atomic<bool>& abandon) {
 
 } // namespace
 
-TransportFailure TransportFailure::NoAddress() {
-    return {CURLE_URL_MALFORMAT, "No service address is set"};
-}
-
 FormPostResult FormPost::Send(const std::atomic<bool>& abandon) const {
+    if (url.empty()) return {.failure = TransportFailure{CURLE_URL_MALFORMAT, "No address is set"}};
+
     const auto headers = Own<curl_slist_free_all>(curl_slist_append(nullptr, "Expect:"));
     const auto owner = Own<curl_easy_cleanup>(curl_easy_init());
     CURL* const transfer = owner.get();

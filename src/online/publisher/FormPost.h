@@ -11,8 +11,6 @@ namespace brimvale {
 struct TransportFailure {
     int kind = 0; // libcurl's error number
     std::string message;
-
-    static TransportFailure NoAddress();
 };
 
 /// How far a post got. A status can come together with a failure, when the body broke off.
