@@ -13,4 +13,10 @@ int Range(int min, int max);
 /// From min to max, both included.
 float Range(float min, float max);
 
+/// Any one element; an empty list is a failure.
+template <class List>
+const auto& Pick(const List& list) {
+    return list.at(Range(0, static_cast<int>(list.size())));
+}
+
 } // namespace brimvale::Random
