@@ -28,8 +28,11 @@ class SpawnManager;
 class TimeConroller;
 class TimePeriodManager;
 class TutorialManager;
-class UserDataManager;
 class UserProfileInfoManager;
+
+namespace UserData {
+class UserDataManager;
+} // namespace UserData
 
 /// The spine of the game: it loads the tables, owns every controller and manager, and saves at intervals.
 /// Each scene places one. The first lives until the program ends; a later one only asks the first to save.
@@ -38,8 +41,6 @@ class UserProfileInfoManager;
 /// linking them all. What creates the components is in app/GameManager.cpp.
 class GameManager : public Component {
 public:
-    using Components = std::vector<std::unique_ptr<ISystemComponent>>;
-
     GameManager();
     ~GameManager() override;
 
@@ -58,7 +59,7 @@ public:
     SettingInfo& Setting() const { return *_setting; }
 
     /// In the order in which they are created, initialized, saved and disposed.
-    const Components& SystemComponents() const { return _systemComponent; }
+    const std::vector<ISystemComponent*>& SystemComponents() const { return _systemComponent; }
 
     class TimeConroller& TimeConroller() const {
         return *_timeConroller;
@@ -117,14 +118,12 @@ public:
     class UserProfileInfoManager& UserProfileInfoManager() const {
         return *_userProfileInfoManager;
     }
-    class UserDataManager& UserDataManager() const {
-        return *_userDataManager;
-    }
+    UserData::UserDataManager& UserDataManager() const { return *_userDataManager; }
 
     int ExecutionOrder() const override { return -100; }
 
 private:
-    void Created() override { Initialize(); }
+    void Created() override;
     void Tick() override;
     void Destroyed() override { Dispose(); }
 
@@ -145,9 +144,10 @@ private:
     bool _isInitialized = false;
     std::unique_ptr<SettingInfo> _setting;
     std::unique_ptr<class InputController> _inputController;
-    Components _systemComponent;
+    std::vector<std::unique_ptr<ISystemComponent>> _owned;
 
-    // These point into _systemComponent.
+    // The rest point into _owned.
+    std::vector<ISystemComponent*> _systemComponent;
     class TimeConroller* _timeConroller = nullptr;
     class LobbyController* _lobbyController = nullptr;
     class MainController* _mainController = nullptr;
@@ -167,7 +167,7 @@ private:
     class TutorialManager* _tutorialManager = nullptr;
     class ProductManager* _productManager = nullptr;
     class UserProfileInfoManager* _userProfileInfoManager = nullptr;
-    class UserDataManager* _userDataManager = nullptr;
+    UserData::UserDataManager* _userDataManager = nullptr;
 };
 
 } // namespace brimvale

@@ -36,6 +36,27 @@ public:
     const InOrder& List() const { return _list; }
     const ByKey& Dictionary() const { return _dictionary; }
 
+    /// Hands each row record to the info of its key; calls onUnknown(key) for one that has none.
+    template <class Data, class OnUnknown>
+    void Load(const std::vector<Data>& rows, OnUnknown onUnknown) {
+        for (const Data& row : rows) {
+            if (Info* info = Find(row.k)) {
+                info->LoadData(row);
+            } else {
+                onUnknown(row.k);
+            }
+        }
+    }
+
+    /// The row records of the infos, in order: of all, or of those for which `include` is true.
+    auto Save(bool (Info::*include)() const = nullptr) const {
+        std::vector<typename Info::SaveData> rows;
+        for (const Info& info : _infos) {
+            if (!include || (info.*include)()) rows.push_back(info.GetSaveData());
+        }
+        return rows;
+    }
+
 private:
     std::deque<Info> _infos;
     InOrder _list;

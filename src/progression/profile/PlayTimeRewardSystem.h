@@ -50,11 +50,12 @@ private:
     void OnTimePeriod(const EventData<std::string>& period);
 
     /// Starts the wait for the reward that follows so many, with some seconds of it already over.
-    void Await(int rewardCount, float waited = 0);
+    void BeginWait(int rewardCount, float waited = 0);
 
     float _targetTime = 0;
     int _rewardCount = 0;
     std::vector<ItemInfo> _rewardInfos;
+    bool _awaitsNewDay = true; // after one daily reset, another counts only once a reward has been claimed
 };
 
 } // namespace brimvale
