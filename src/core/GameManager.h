@@ -52,72 +52,34 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
     /// Null until IsInitialized.
-    class InputController* InputController() const {
-        return _inputController.get();
-    }
+    brimvale::InputController* InputController() const { return _inputController.get(); }
 
     SettingInfo& Setting() const { return *_setting; }
 
     /// In the order in which they are created, initialized, saved and disposed.
     const std::vector<ISystemComponent*>& SystemComponents() const { return _systemComponent; }
 
-    class TimeConroller& TimeConroller() const {
-        return *_timeConroller;
-    }
-    class LobbyController& LobbyController() const {
-        return *_lobbyController;
-    }
-    class MainController& MainController() const {
-        return *_mainController;
-    }
-    class TimePeriodManager& TimePeriodManager() const {
-        return *_timePeriodManager;
-    }
-    class SoundManager& SoundManager() const {
-        return *_soundManager;
-    }
-    class ItemManager& ItemManager() const {
-        return *_itemManager;
-    }
-    class SpawnManager& SpawnManager() const {
-        return *_spawnManager;
-    }
-    class GameDifficultModeManager& GameDifficultModeManager() const {
+    brimvale::TimeConroller& TimeConroller() const { return *_timeConroller; }
+    brimvale::LobbyController& LobbyController() const { return *_lobbyController; }
+    brimvale::MainController& MainController() const { return *_mainController; }
+    brimvale::TimePeriodManager& TimePeriodManager() const { return *_timePeriodManager; }
+    brimvale::SoundManager& SoundManager() const { return *_soundManager; }
+    brimvale::ItemManager& ItemManager() const { return *_itemManager; }
+    brimvale::SpawnManager& SpawnManager() const { return *_spawnManager; }
+    brimvale::GameDifficultModeManager& GameDifficultModeManager() const {
         return *_gameDifficultModeManager;
     }
-    class AvatarManager& AvatarManager() const {
-        return *_avatarManager;
-    }
-    class EffecManager& EffectManager() const {
-        return *_effectManager;
-    }
-    class IngameItemManager& IngameItemManager() const {
-        return *_ingameItemManager;
-    }
-    class ArtifactManager& ArtifactManager() const {
-        return *_artifactManager;
-    }
-    class RewardManager& RewardManager() const {
-        return *_rewardManager;
-    }
-    class MissionManager& MissionManager() const {
-        return *_missionManager;
-    }
-    class AchieveManager& AchieveManager() const {
-        return *_achieveManager;
-    }
-    class PassManager& PassManager() const {
-        return *_passManager;
-    }
-    class TutorialManager& TutorialManager() const {
-        return *_tutorialManager;
-    }
-    class ProductManager& ProductManager() const {
-        return *_productManager;
-    }
-    class UserProfileInfoManager& UserProfileInfoManager() const {
-        return *_userProfileInfoManager;
-    }
+    brimvale::AvatarManager& AvatarManager() const { return *_avatarManager; }
+    brimvale::EffecManager& EffectManager() const { return *_effectManager; }
+    brimvale::IngameItemManager& IngameItemManager() const { return *_ingameItemManager; }
+    brimvale::ArtifactManager& ArtifactManager() const { return *_artifactManager; }
+    brimvale::RewardManager& RewardManager() const { return *_rewardManager; }
+    brimvale::MissionManager& MissionManager() const { return *_missionManager; }
+    brimvale::AchieveManager& AchieveManager() const { return *_achieveManager; }
+    brimvale::PassManager& PassManager() const { return *_passManager; }
+    brimvale::TutorialManager& TutorialManager() const { return *_tutorialManager; }
+    brimvale::ProductManager& ProductManager() const { return *_productManager; }
+    brimvale::UserProfileInfoManager& UserProfileInfoManager() const { return *_userProfileInfoManager; }
     UserData::UserDataManager& UserDataManager() const { return *_userDataManager; }
 
     int ExecutionOrder() const override { return -100; }
@@ -143,30 +105,30 @@ private:
 
     bool _isInitialized = false;
     std::unique_ptr<SettingInfo> _setting;
-    std::unique_ptr<class InputController> _inputController;
+    std::unique_ptr<brimvale::InputController> _inputController;
     std::vector<std::unique_ptr<ISystemComponent>> _owned;
 
     // The rest point into _owned.
     std::vector<ISystemComponent*> _systemComponent;
-    class TimeConroller* _timeConroller = nullptr;
-    class LobbyController* _lobbyController = nullptr;
-    class MainController* _mainController = nullptr;
-    class TimePeriodManager* _timePeriodManager = nullptr;
-    class SoundManager* _soundManager = nullptr;
-    class ItemManager* _itemManager = nullptr;
-    class SpawnManager* _spawnManager = nullptr;
-    class GameDifficultModeManager* _gameDifficultModeManager = nullptr;
-    class AvatarManager* _avatarManager = nullptr;
-    class EffecManager* _effectManager = nullptr;
-    class IngameItemManager* _ingameItemManager = nullptr;
-    class ArtifactManager* _artifactManager = nullptr;
-    class RewardManager* _rewardManager = nullptr;
-    class MissionManager* _missionManager = nullptr;
-    class AchieveManager* _achieveManager = nullptr;
-    class PassManager* _passManager = nullptr;
-    class TutorialManager* _tutorialManager = nullptr;
-    class ProductManager* _productManager = nullptr;
-    class UserProfileInfoManager* _userProfileInfoManager = nullptr;
+    brimvale::TimeConroller* _timeConroller = nullptr;
+    brimvale::LobbyController* _lobbyController = nullptr;
+    brimvale::MainController* _mainController = nullptr;
+    brimvale::TimePeriodManager* _timePeriodManager = nullptr;
+    brimvale::SoundManager* _soundManager = nullptr;
+    brimvale::ItemManager* _itemManager = nullptr;
+    brimvale::SpawnManager* _spawnManager = nullptr;
+    brimvale::GameDifficultModeManager* _gameDifficultModeManager = nullptr;
+    brimvale::AvatarManager* _avatarManager = nullptr;
+    brimvale::EffecManager* _effectManager = nullptr;
+    brimvale::IngameItemManager* _ingameItemManager = nullptr;
+    brimvale::ArtifactManager* _artifactManager = nullptr;
+    brimvale::RewardManager* _rewardManager = nullptr;
+    brimvale::MissionManager* _missionManager = nullptr;
+    brimvale::AchieveManager* _achieveManager = nullptr;
+    brimvale::PassManager* _passManager = nullptr;
+    brimvale::TutorialManager* _tutorialManager = nullptr;
+    brimvale::ProductManager* _productManager = nullptr;
+    brimvale::UserProfileInfoManager* _userProfileInfoManager = nullptr;
     UserData::UserDataManager* _userDataManager = nullptr;
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brimvale {
+
+/// The lobby scene and its panels.
+void RegisterLobby();
+
+} // namespace brimvale
