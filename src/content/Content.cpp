@@ -3,6 +3,7 @@
 #include "content/common/Common.h"
 #include "content/lobby/Lobby.h"
 #include "content/popups/Popups.h"
+#include "content/tutorial/Tutorial.h"
 
 namespace brimvale {
 
@@ -10,6 +11,7 @@ void RegisterContent() {
     RegisterCommon();
     RegisterPopups();
     RegisterLobby();
+    RegisterTutorial();
 }
 
 } // namespace brimvale
