@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/arena/Arena.h"
 #include "content/common/Common.h"
 #include "content/lobby/Lobby.h"
 #include "content/popups/Popups.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
     RegisterCommon();
     RegisterPopups();
     RegisterLobby();
+    RegisterArena();
     RegisterTutorial();
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/units/Player.h"
 #include "gameplay/units/PlayerCamera.h"
 #include "progression/artifacts/ArtifactManager.h"
+#include "screens/arena/UiMainCanvas.h"
 
 namespace brimvale {
 
@@ -45,6 +46,7 @@ void PlayerManager::Initialize() {
     _owner = Instantiate("Prefab/Object/Unit/Player").Require<Player>();
     stageController->Initialize(*this);
     playerCamera->Initialize(*this);
+    uiMainCanvas->Initialize(*this);
     ObjectiveEvent<std::string>::OnEvent(EObjectEvent::OnGameStart);
 }
 
