@@ -1,30 +1,37 @@
 #include "content/lobby/Lobby.h"
 
 #include "content/common/Common.h"
-#include "content/theme/Shapes.h"
+#include "content/lobby/LobbyParts.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/system/Resources.h"
-#include "popups/UiDepthManager.h"
+#include "screens/lobby/UiLobbyCanvas.h"
 
 namespace brimvale {
 namespace {
 
-using namespace theme;
-
-class PopupRoot : public Component {
-    void Created() override { UiDepthManager::SetRoot(Object()); }
-};
-
 void BuildLobby(SceneObject& scene) {
     PlaceGameSystems(scene);
-    SceneObject& canvas = ScreenCanvas(scene, "LobbyCanvas");
-    canvas.Add<PopupRoot>();
-    Picture(canvas, "Backdrop", "lobby_easy", Fill()).fit = Fit::Backdrop;
+
+    SceneObject& canvas = theme::ScreenCanvas(scene, "LobbyCanvas");
+    auto& root = canvas.Add<UiLobbyCanvas>();
+    root.goEventSystemObj = canvas.Find("goEventSystemObj");
+    root.bgmClips = {Resources::Load<AudioClip>("Music/lobby")};
+
+    lobby::Scenery(canvas);
+    SceneObject& column = theme::Group(canvas, "Column", theme::kPortraitColumn);
+    lobby::TopBar(column);
+    lobby::Title(column);
+    SceneObject& goAdblockButton = lobby::SideButtons(column);
+    lobby::RunControls(column, goAdblockButton);
+    lobby::BottomBar(canvas);
 }
 
 } // namespace
 
 void RegisterLobby() {
     Resources::Register("Scene/Lobby", BuildLobby);
+    Resources::Register("Prefab/Ui/LobbyPopupOffline", lobby::BuildPlayTimePopup);
+    Resources::Register("Prefab/UIParticle/mouseClick", lobby::BuildTouchSparkle);
 }
 
 } // namespace brimvale

@@ -2,7 +2,7 @@
 
 namespace brimvale {
 
-/// The lobby scene and its panels.
+/// The lobby scene, its play-time gift and the sparkle under a touch.
 void RegisterLobby();
 
 } // namespace brimvale
