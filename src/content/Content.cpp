@@ -3,7 +3,9 @@
 #include "content/arena/Arena.h"
 #include "content/common/Common.h"
 #include "content/lobby/Lobby.h"
+#include "content/online/Online.h"
 #include "content/popups/Popups.h"
+#include "content/settings/SettingsPopups.h"
 #include "content/tutorial/Tutorial.h"
 
 namespace brimvale {
@@ -13,6 +15,8 @@ void RegisterContent() {
     RegisterPopups();
     RegisterLobby();
     RegisterArena();
+    RegisterSettingsPopups();
+    RegisterOnline();
     RegisterTutorial();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -48,11 +47,15 @@ public:
 private:
     void Created() override { Initialize(); }
 
-    /// False if no advertisement was ready.
-    bool ShowForReward(Callback callback);
+    /// The active manager's advertisement in that slot; logs it if none is ready.
+    static Advertisement* ReadyIn(AdSlot AdManager::*slot);
+
+    /// Changes when a rewarded advertisement pays, closes or fails.
+    int Outcomes() const { return _rewardsGiven + _rewardedAd.ShowingsEnded(); }
 
     inline static Ref<AdManager> _instance;
     AdRequest _request;
+    int _rewardsGiven = 0;
     AdSlot _interstitialAd{AdFormat::Interstitial, "전면 광고", Bind<&AdManager::LoadInterstitialAd>(*this)};
     AdSlot _rewardedAd{AdFormat::Rewarded, "보상형 광고", Bind<&AdManager::LoadRewardedAd>(*this)};
 };

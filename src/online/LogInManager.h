@@ -39,7 +39,7 @@ private:
 
     Routine StartSignIn();
     void OnAuthenticated(SignInStatus status);
-    Routine FinishSignIn(std::string authCode);
+    Routine FinishSignIn();
 
     inline static Ref<LogInManager> sInstance;
     bool _isLogin = false;

@@ -70,4 +70,12 @@ const SaveSlot* SaveSlotOf(const ISystemComponent& component) {
     return nullptr;
 }
 
+std::vector<const SaveSlot*> SaveSlotsOf(const std::vector<ISystemComponent*>& components) {
+    std::vector<const SaveSlot*> slots;
+    for (const ISystemComponent* component : components) {
+        if (const SaveSlot* slot = SaveSlotOf(*component)) slots.push_back(slot);
+    }
+    return slots;
+}
+
 } // namespace brimvale::UserData

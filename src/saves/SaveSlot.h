@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimvale {
 class ISystemComponent;
@@ -34,5 +35,8 @@ std::span<const SaveSlot> SaveSlots();
 
 /// Null for a component that keeps nothing.
 const SaveSlot* SaveSlotOf(const ISystemComponent& component);
+
+/// Those of the components that keep something, in the list's order.
+std::vector<const SaveSlot*> SaveSlotsOf(const std::vector<ISystemComponent*>& components);
 
 } // namespace brimvale::UserData

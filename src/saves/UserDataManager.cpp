@@ -81,6 +81,7 @@ PendingLoad UserDataManager::LocalDataLoad(const SaveSlot& slot) {
 void UserDataManager::RequestLocalSave(const std::vector<ISystemComponent*>& systemComponents) {
     Log::Info("RequestSave");
     LocalSave(systemComponents);
+    RequestSave(systemComponents);
 }
 
 void UserDataManager::RequestLocalSave() {
@@ -95,13 +96,12 @@ void UserDataManager::RequestLocalSave(const ISystemComponent& saveAbleCompoent)
     LocalSave(slot->key, slot->SaveText());
 }
 
-void UserDataManager::LocalSave(const std::vector<ISystemComponent*>& systemComponents) {
-    for (const ISystemComponent* component : systemComponents) {
-        if (const SaveSlot* slot = SaveSlotOf(*component)) LocalSave(slot->key, slot->SaveText());
-    }
+void UserDataManager::LocalSave(const std::vector<ISystemComponent*>& systemComponents) const {
+    for (const SaveSlot* slot : SaveSlotsOf(systemComponents)) LocalSave(slot->key, slot->SaveText());
 }
 
-void UserDataManager::LocalSave(std::string_view key, std::string_view value) {
+void UserDataManager::LocalSave(std::string_view key, std::string_view value) const {
+    if (_isReset) return;
     const fs::path file = FileOf(key);
     try {
         fs::create_directories(file.parent_path());

@@ -1,6 +1,7 @@
 #include "content/lobby/Lobby.h"
 
 #include "content/common/Common.h"
+#include "content/online/Online.h"
 #include "content/lobby/LobbyParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Resources.h"
@@ -11,6 +12,7 @@ namespace {
 
 void BuildLobby(SceneObject& scene) {
     PlaceGameSystems(scene);
+    PlaceOnlineManagers(scene);
 
     SceneObject& canvas = theme::ScreenCanvas(scene, "LobbyCanvas");
     auto& root = canvas.Add<UiLobbyCanvas>();

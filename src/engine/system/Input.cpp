@@ -1,6 +1,7 @@
 #include "engine/system/Input.h"
 
 #include <deque>
+#include <utility>
 
 namespace brimvale::Input {
 namespace {
@@ -54,6 +55,10 @@ bool PointerWentUp() {
 
 bool BackWentDown() {
     return thisFrame.back;
+}
+
+bool TakeBack() {
+    return std::exchange(thisFrame.back, false);
 }
 
 float Wheel() {

@@ -12,6 +12,9 @@ bool PointerWentDown();
 bool PointerWentUp();
 bool BackWentDown();
 
+/// Like BackWentDown, but whoever asks later in the frame hears nothing of it.
+bool TakeBack();
+
 /// Notches; positive is away from the player.
 float Wheel();
 

@@ -9,8 +9,23 @@
 #include "engine/base/Files.h"
 #include "engine/drive/Script.h"
 #include "engine/system/Preferences.h"
+#include "progression/profile/UserProfileInfoManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "tables/Tables.h"
 
 namespace brimvale::test {
+namespace {
+
+void BecomeReturningPlayer(GameManager& game) {
+    TutorialData seen;
+    seen.data.emplace();
+    for (const RowTutorial& row : Tables::Tutorial()) seen.data->push_back({{}, row.Key});
+    game.TutorialManager().LoadUserData(&seen);
+    game.UserProfileInfoManager().SetSynchronization(true);
+}
+
+} // namespace
+
 namespace detail {
 
 RunningGame::RunningGame(const GameSetup& setup)
@@ -28,6 +43,8 @@ RunningGame::RunningGame(const GameSetup& setup)
 
     _game.emplace(options);
     if (Preferences::GetString("lang").empty()) Preferences::SetString("lang", "En");
+    // No tutorial may start in the first frame, before BecomeReturningPlayer has cleared them.
+    if (setup.returningPlayer) Preferences::SetInt("syn", 0);
 }
 
 // Reads the log file rather than listening, which leaves the one listener to a test's LogCapture.
@@ -48,7 +65,9 @@ std::string RunningGame::LogText() const {
 } // namespace detail
 
 TestGame::TestGame(const GameSetup& setup) : RunningGame(setup), Driver(GameEngine()) {
-    if (!setup.waitUntilReady || !GameManager::HasInstance()) return;
+    if (!GameManager::HasInstance()) return;
+    if (setup.returningPlayer) BecomeReturningPlayer(GameManager::Instance());
+    if (!setup.waitUntilReady) return;
     if (!RunUntil([] { return GameManager::Instance().IsInitialized(); }, 10)) {
         throw StepFailure("the game did not finish loading");
     }

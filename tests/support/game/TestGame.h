@@ -25,6 +25,10 @@ struct GameSetup {
     std::string scene = "Lobby";
     std::uint64_t seed = 1;
 
+    /// A returning player has chosen between device and cloud and has seen the tutorials. Otherwise the data
+    /// folder decides, and a fresh one gets "PopupDataSelect" a few frames after the start.
+    bool returningPlayer = true;
+
     /// Otherwise only the first frame has run, and the loading overlay is still up.
     bool waitUntilReady = true;
 };
