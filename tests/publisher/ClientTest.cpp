@@ -40,7 +40,9 @@ protected:
     void Use(const std::string& url) { client.setVorlaService(url, "Brimvale", ServicePeer::kKey); }
 
     ResponseDelegate Recorder() {
-        return [this](std::int32_t id, const ResponseData& data) { answers.push_back({id, data, Time::RealNow()}); };
+        return [this](std::int32_t id, const ResponseData& data) {
+            answers.push_back({id, data, Time::RealNow()});
+        };
     }
 
     void Frame() {
@@ -81,7 +83,8 @@ TEST_F(Client, SpeaksTheServicesForm) {
     EXPECT_FALSE(client.getError(answer.id));
     const ServicePeer::Call call = peer.Calls().at(0);
     EXPECT_EQ(call.contentType, "application/x-www-form-urlencoded");
-    EXPECT_THAT(call.body, MatchesRegex("serviceName=Brimvale&function=ping&data=[A-Za-z0-9+/=]+&length=20013"));
+    EXPECT_THAT(call.body,
+                MatchesRegex("serviceName=Brimvale&function=ping&data=[A-Za-z0-9+/=]+&length=20013"));
     EXPECT_EQ(call.text, text);
 }
 
@@ -90,7 +93,8 @@ TEST_F(Client, PutsThePlatformFirstWhenAsked) {
     Ask("ping", "{}");
     Ask("ping", R"({"a":{}})");
 
-    const std::string platform = R"("platform":{"index":1,"hashKey":"","version":")" + Device::ApplicationVersion() + "\"}";
+    const std::string platform =
+        R"("platform":{"index":1,"hashKey":"","version":")" + Device::ApplicationVersion() + "\"}";
     const auto calls = peer.Calls();
     EXPECT_EQ(calls.at(0).text, "{" + platform + "}");
     EXPECT_EQ(calls.at(1).text, "{" + platform + R"(,"a":{}})");
@@ -121,11 +125,25 @@ TEST_F(Client, EveryFailureGetsOneAnswerAndTheNextRequestWorks) {
         {"tampered", -1, "request fail", {200, tampered}},
         {"cut short", -1, "request fail", {200, good, Reply::Delivery::CutShort}},
         {"dropped", 200, "request error : response == null", {.delivery = Reply::Delivery::Dropped}},
-        {"time-out", 200, "request error : response == null", {.delivery = Reply::Delivery::Stalled}, {}, 2000},
-        {.what = "untrusted", .code = 200, .message = "request fail code : 60, msg : .+", .url = untrusted.Url()},
-        {.what = "wrong host", .code = 200, .message = "request fail code : 60, msg : .+", .url = misnamed.Url()},
+        {"time-out",
+         200,
+         "request error : response == null",
+         {.delivery = Reply::Delivery::Stalled},
+         {},
+         2000},
+        {.what = "untrusted",
+         .code = 200,
+         .message = "request fail code : 60, msg : .+",
+         .url = untrusted.Url()},
+        {.what = "wrong host",
+         .code = 200,
+         .message = "request fail code : 60, msg : .+",
+         .url = misnamed.Url()},
         {.what = "refused", .code = 200, .message = "request fail code : 7, msg : .+", .url = closed},
-        {.what = "plain HTTP", .code = 200, .message = "request fail code : 1, msg : .+", .url = peer.Url().erase(4, 1)},
+        {.what = "plain HTTP",
+         .code = 200,
+         .message = "request fail code : 1, msg : .+",
+         .url = peer.Url().erase(4, 1)},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -151,7 +169,8 @@ TEST_F(Client, EveryFailureGetsOneAnswerAndTheNextRequestWorks) {
 
 TEST_F(Client, WithNoAddressFailsAtOnceAndForgetsOldErrors) {
     Use("");
-    for (int i = 0; i < 101; ++i) EXPECT_TRUE(client.hasResponseInfoWithId(client.post("ping", "{}", nullptr)));
+    for (int i = 0; i < 101; ++i)
+        EXPECT_TRUE(client.hasResponseInfoWithId(client.post("ping", "{}", nullptr)));
     EXPECT_THAT(client.getError(1).value().msg, StartsWith("request fail code : "));
 
     client.post("ping", "{}", nullptr);
@@ -214,16 +233,15 @@ TEST_F(Client, BuildersWriteEachFunctionsMembersInOrder) {
 
     std::vector<std::string> sent;
     for (const auto& call : peer.Calls()) sent.push_back(call.function + " " + call.text);
-    EXPECT_THAT(sent, ElementsAre(
-        R"(cryptTest {"testStr":"Test","testInt":1234,"testDouble":1234.1234})",
-        R"(getCurrentTime {"currentTime":0})",
-        R"(getMailList {"userId":"u","listCount":10,"page":2})",
-        R"(sendMail {"senderName":"관리자","recieverId":"r","message":"m","item":"{\"coin\":30,\"cash\":10}"})",
-        R"(confirmMail {"mailId":"m1","isDel":true})",
-        R"(confirmCoupon {"coupon":"c","userId":"u"})",
-        R"(userDataBackup {"uid":"u","data":"{\"a\":1}"})",
-        R"(userDataRestore {"uid":"u"})",
-        R"(getBannedUser {"userId":"u"})"));
+    EXPECT_THAT(
+        sent,
+        ElementsAre(
+            R"(cryptTest {"testStr":"Test","testInt":1234,"testDouble":1234.1234})",
+            R"(getCurrentTime {"currentTime":0})", R"(getMailList {"userId":"u","listCount":10,"page":2})",
+            R"(sendMail {"senderName":"관리자","recieverId":"r","message":"m","item":"{\"coin\":30,\"cash\":10}"})",
+            R"(confirmMail {"mailId":"m1","isDel":true})", R"(confirmCoupon {"coupon":"c","userId":"u"})",
+            R"(userDataBackup {"uid":"u","data":"{\"a\":1}"})", R"(userDataRestore {"uid":"u"})",
+            R"(getBannedUser {"userId":"u"})"));
 }
 
 TEST(AnswerJson, ReadsTheFirstObjectAndNothingElse) {

@@ -27,7 +27,8 @@ std::string FromHex(const std::string& hex) {
 std::string Tagged(const std::string& cipher) {
     unsigned char key[32], tag[32];
     SHA256(reinterpret_cast<const unsigned char*>(kKey.data()), kKey.size(), key);
-    HMAC(EVP_sha256(), key, 32, reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size(), tag, nullptr);
+    HMAC(EVP_sha256(), key, 32, reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size(), tag,
+         nullptr);
     return ToBase64(cipher + std::string(32, 'v') + std::string(tag, tag + 32));
 }
 
@@ -80,7 +81,8 @@ TEST(Envelope, RejectsWhatIsMalformedOrTampered) {
 }
 
 TEST(Envelope, BytesThatAreNoTextAreReplaced) {
-    const std::string opened = VLCrypt::AESDecrypt256(VLCrypt::AESEncrypt256("a\xff한\xed", kKey, 32), kKey, 32);
+    const std::string opened =
+        VLCrypt::AESDecrypt256(VLCrypt::AESEncrypt256("a\xff한\xed", kKey, 32), kKey, 32);
     EXPECT_STREQ(opened.c_str(), "a\ufffd한\ufffd");
 }
 

@@ -1,8 +1,8 @@
 #include "content/lobby/Lobby.h"
 
 #include "content/common/Common.h"
-#include "content/online/Online.h"
 #include "content/lobby/LobbyParts.h"
+#include "content/online/Online.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Resources.h"
 #include "screens/lobby/UiLobbyCanvas.h"

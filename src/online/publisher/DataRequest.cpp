@@ -103,8 +103,8 @@ Routine DataRequest::RoutineRequestSave(Handle call) {
 Routine DataRequest::RoutineRequestData(Handle call, ObjectCallback onObject) {
     Log::Info("유저 데이터 로드 중");
     if (const std::string player = PlayerId(); !player.empty()) {
-        const std::int32_t id =
-            VLUtillManager::instance().requestVorla_BackupLoad(AnswerTo(call, &DataRequest::RequestLoad), player);
+        const std::int32_t id = VLUtillManager::instance().requestVorla_BackupLoad(
+            AnswerTo(call, &DataRequest::RequestLoad), player);
         co_await AwaitAnswer(id);
     }
     call->_isFinished = true;

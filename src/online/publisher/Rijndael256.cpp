@@ -71,7 +71,8 @@ Block MixColumns(const Block& state, const PerRow& factors) {
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             for (int i = 0; i < kRows; ++i) {
-                result[column * kRows + row] ^= Multiply(state[column * kRows + (row + i) % kRows], factors[i]);
+                result[column * kRows + row] ^=
+                    Multiply(state[column * kRows + (row + i) % kRows], factors[i]);
             }
         }
     }

@@ -75,8 +75,8 @@ void VLCrypt::setRandIV(std::string& arrIV) {
 std::string VLCrypt::GenerateNewHMAC(std::string_view pw, std::string_view challenge) {
     std::string tag(HMAC_SIZE, '\0');
     const auto* message = reinterpret_cast<const unsigned char*>(challenge.data());
-    Require(HMAC(EVP_sha256(), pw.data(), static_cast<int>(pw.size()), message, challenge.size(), BufferOf(tag),
-                 nullptr),
+    Require(HMAC(EVP_sha256(), pw.data(), static_cast<int>(pw.size()), message, challenge.size(),
+                 BufferOf(tag), nullptr),
             "HMAC-SHA256 is not available");
     return tag;
 }

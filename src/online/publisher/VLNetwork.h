@@ -22,7 +22,8 @@ inline DataRequest::Handle SendConfirmMail(std::string mailId, DataRequest::Call
 }
 
 /// Every save is sent, forced or not.
-inline DataRequest::Handle Save(bool /*isForceRequest*/, nlohmann::ordered_json data, DataRequest::Callback callback) {
+inline DataRequest::Handle Save(bool /*isForceRequest*/, nlohmann::ordered_json data,
+                                DataRequest::Callback callback) {
     return DataRequest::SendRequestSave(std::move(data), std::move(callback));
 }
 

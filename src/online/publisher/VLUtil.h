@@ -27,12 +27,13 @@ public:
     template <Record R>
     std::optional<std::string> jsonStrToJsonObj(const R& record) const {
         Json object;
-        ForEachField(record, [&](std::string_view name, const auto& value) { object[std::string(name)] = value; });
+        ForEachField(record,
+                     [&](std::string_view name, const auto& value) { object[std::string(name)] = value; });
         return jsonStrToJsonObj(object);
     }
 
-    /// Reads the text's first value, an object, as a map or a record; absent and null members leave a record's
-    /// defaults. A failure is logged and gives nothing.
+    /// Reads the text's first value, an object, as a map or a record; absent and null members leave a
+    /// record's defaults. A failure is logged and gives nothing.
     template <class T = Json>
     std::optional<T> jsonObjToJsonStr(std::string_view jsonData) const {
         try {

@@ -11,7 +11,8 @@ using Json = VLUtil::Json;
 
 enum class Echo { None, ToLog };
 
-std::int32_t Post(const char* function, ResponseDelegate response, const Json& members, Echo echo = Echo::None) {
+std::int32_t Post(const char* function, ResponseDelegate response, const Json& members,
+                  Echo echo = Echo::None) {
     std::optional<std::string> text = VLUtil::instance().jsonStrToJsonObj(members);
     if (!text) return kNoRequest;
     if (echo == Echo::ToLog) Log::Info("{}", *text);
@@ -26,34 +27,42 @@ VLUtillManager& VLUtillManager::instance() {
 }
 
 std::int32_t VLUtillManager::requestVorla_CryptTest(ResponseDelegate response) {
-    return Post(CRYPTTEST_NAME, std::move(response), {{"testStr", "Test"}, {"testInt", 1234}, {"testDouble", 1234.1234}});
+    return Post(CRYPTTEST_NAME, std::move(response),
+                {{"testStr", "Test"}, {"testInt", 1234}, {"testDouble", 1234.1234}});
 }
 
 std::int32_t VLUtillManager::requestVorla_GetCurentTime(ResponseDelegate response) {
     return Post(CURRENT_NAME, std::move(response), {{"currentTime", 0}});
 }
 
-std::int32_t VLUtillManager::requestVorla_GetMailList(ResponseDelegate response, const std::string& userId, int listCnt, int page) {
-    return Post(MAIL_GET_NAME, std::move(response), {{"userId", userId}, {"listCount", listCnt}, {"page", page}});
+std::int32_t VLUtillManager::requestVorla_GetMailList(ResponseDelegate response, const std::string& userId,
+                                                      int listCnt, int page) {
+    return Post(MAIL_GET_NAME, std::move(response),
+                {{"userId", userId}, {"listCount", listCnt}, {"page", page}});
 }
 
 std::int32_t VLUtillManager::requestVorla_SendMail(ResponseDelegate response, const std::string& senderName,
-                                                   const std::string& recieverId, const std::string& message) {
+                                                   const std::string& recieverId,
+                                                   const std::string& message) {
     // The service wants the gift as a text that holds JSON.
     const std::string item = Json{{"coin", 30}, {"cash", 10}}.dump();
-    return Post(MAIL_SEND_NAME, std::move(response),
-                {{"senderName", senderName}, {"recieverId", recieverId}, {"message", message}, {"item", item}});
+    return Post(
+        MAIL_SEND_NAME, std::move(response),
+        {{"senderName", senderName}, {"recieverId", recieverId}, {"message", message}, {"item", item}});
 }
 
-std::int32_t VLUtillManager::requestVorla_ConfirmMail(ResponseDelegate response, const std::string& strMailId, bool isDel) {
+std::int32_t VLUtillManager::requestVorla_ConfirmMail(ResponseDelegate response, const std::string& strMailId,
+                                                      bool isDel) {
     return Post(MAIL_CONFIRM_NAME, std::move(response), {{"mailId", strMailId}, {"isDel", isDel}});
 }
 
-std::int32_t VLUtillManager::requestVorla_Coupon(ResponseDelegate response, const std::string& strUserId, const std::string& strCoupon) {
+std::int32_t VLUtillManager::requestVorla_Coupon(ResponseDelegate response, const std::string& strUserId,
+                                                 const std::string& strCoupon) {
     return Post(COUPON_NAME, std::move(response), {{"coupon", strCoupon}, {"userId", strUserId}});
 }
 
-std::int32_t VLUtillManager::requestVorla_BackupSave(ResponseDelegate response, const std::string& userId, const std::string& data) {
+std::int32_t VLUtillManager::requestVorla_BackupSave(ResponseDelegate response, const std::string& userId,
+                                                     const std::string& data) {
     return Post(USER_DATA_BACKUP, std::move(response), {{"uid", userId}, {"data", data}}, Echo::ToLog);
 }
 

@@ -26,12 +26,16 @@ public:
 
     std::int32_t requestVorla_CryptTest(ResponseDelegate response);
     std::int32_t requestVorla_GetCurentTime(ResponseDelegate response);
-    std::int32_t requestVorla_GetMailList(ResponseDelegate response, const std::string& userId, int listCnt, int page);
+    std::int32_t requestVorla_GetMailList(ResponseDelegate response, const std::string& userId, int listCnt,
+                                          int page);
     std::int32_t requestVorla_SendMail(ResponseDelegate response, const std::string& senderName,
                                        const std::string& recieverId, const std::string& message);
-    std::int32_t requestVorla_ConfirmMail(ResponseDelegate response, const std::string& strMailId, bool isDel);
-    std::int32_t requestVorla_Coupon(ResponseDelegate response, const std::string& strUserId, const std::string& strCoupon);
-    std::int32_t requestVorla_BackupSave(ResponseDelegate response, const std::string& userId, const std::string& data);
+    std::int32_t requestVorla_ConfirmMail(ResponseDelegate response, const std::string& strMailId,
+                                          bool isDel);
+    std::int32_t requestVorla_Coupon(ResponseDelegate response, const std::string& strUserId,
+                                     const std::string& strCoupon);
+    std::int32_t requestVorla_BackupSave(ResponseDelegate response, const std::string& userId,
+                                         const std::string& data);
     std::int32_t requestVorla_BackupLoad(ResponseDelegate response, const std::string& userId);
     std::int32_t requestVorla_BlockCheck(ResponseDelegate response, const std::string& userId);
 };

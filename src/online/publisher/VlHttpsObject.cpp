@@ -103,7 +103,8 @@ std::int32_t VlHttpsObject::post(std::string vlFuncName, std::string reqPlainDat
                                  ResponseDelegate responseDelegate) {
     const std::int32_t id = requestId();
     Log::Info("addRequest() id : {}", id);
-    RequestInfo request{.id = id, .reqData = std::move(reqPlainData), .resDelegate = std::move(responseDelegate)};
+    RequestInfo request{
+        .id = id, .reqData = std::move(reqPlainData), .resDelegate = std::move(responseDelegate)};
     request.addRequestAddInfo(VORLA_FUNCNAME_KEY, std::move(vlFuncName));
 
     if (_service._reqUrl.empty()) {

@@ -13,9 +13,10 @@
 
 namespace brimvale {
 
-/// The client of the publisher service. A worker thread sends the queued requests one at a time, and a routine
-/// hands the answers back on the main thread, one a period. Every request gets exactly one answer: with data,
-/// or without and with a record for getError. Nothing is retried. Call it from the main thread only.
+/// The client of the publisher service. A worker thread sends the queued requests one at a time, and a
+/// routine hands the answers back on the main thread, one a period. Every request gets exactly one answer:
+/// with data, or without and with a record for getError. Nothing is retried. Call it from the main thread
+/// only.
 class VlHttpsObject : public Component {
 public:
     static constexpr const char* VORLA_FUNCNAME_KEY = "vlFuncName";

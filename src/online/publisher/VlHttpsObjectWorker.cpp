@@ -80,7 +80,8 @@ FormPostResult VlHttpsObject::getHttpWebResponse(const RequestInfo& request, con
 
 FormPost VlHttpsObject::getRequest(const RequestInfo& request, const Service& service) const {
     FormPost form{service._reqUrl, getRequestPostData(request, service)};
-    if (const std::int32_t timeout = TIME_OUT(); timeout > 0) form.timeout = std::chrono::milliseconds(timeout);
+    if (const std::int32_t timeout = TIME_OUT(); timeout > 0)
+        form.timeout = std::chrono::milliseconds(timeout);
     return form;
 }
 
@@ -120,7 +121,8 @@ HttpRequestError VlHttpsObject::getResponseDataToStatusCode(std::string msg) {
     return {kHttpOk, std::move(msg)};
 }
 
-HttpRequestError VlHttpsObject::getResponseDataToRequestErrorStatusCode(int failureKind, std::string_view msg) {
+HttpRequestError VlHttpsObject::getResponseDataToRequestErrorStatusCode(int failureKind,
+                                                                        std::string_view msg) {
     return getResponseDataToStatusCode(fmt::format("request fail code : {}, msg : {}", failureKind, msg));
 }
 

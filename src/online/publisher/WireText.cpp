@@ -17,7 +17,8 @@ template <class Visitor>
 void ForEachCharacter(std::string_view text, Visitor visit) {
     while (!text.empty()) {
         unsigned long code = 0;
-        const int size = UTF8_getc(BytesOf(text), static_cast<int>(std::min<std::size_t>(text.size(), 4)), &code);
+        const int size =
+            UTF8_getc(BytesOf(text), static_cast<int>(std::min<std::size_t>(text.size(), 4)), &code);
         if (size > 0 && code <= 0x10ffff) {
             visit(static_cast<char32_t>(code), text.substr(0, size));
             text.remove_prefix(size);
@@ -43,7 +44,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
     // OpenSSL reads "=" as a zero digit wherever it stands, and counts it in the result.
     const std::size_t padding = digits.size() - std::min(digits.find('='), digits.size());
-    if (digits.size() % 4 != 0 || padding > 2 || (padding == 2 && !digits.ends_with("=="))) return std::nullopt;
+    if (digits.size() % 4 != 0 || padding > 2 || (padding == 2 && !digits.ends_with("==")))
+        return std::nullopt;
 
     std::string bytes(digits.size() / 4 * 3, '\0');
     const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), BytesOf(digits),

@@ -74,34 +74,40 @@ void VLUtilSample::BtnBack() {
 
 void VLUtilSample::BtnCryptTest() {
     LoadingUI();
-    _vlRequestId = VLUtillManager::instance().requestVorla_CryptTest(AnswerTo<&VLUtilSample::CallbackCryptTest>(*this));
+    _vlRequestId =
+        VLUtillManager::instance().requestVorla_CryptTest(AnswerTo<&VLUtilSample::CallbackCryptTest>(*this));
 }
 
 void VLUtilSample::BtnServerTime() {
     LoadingUI();
-    _vlRequestId = VLUtillManager::instance().requestVorla_GetCurentTime(AnswerTo<&VLUtilSample::CallbackCurrentTime>(*this));
+    _vlRequestId = VLUtillManager::instance().requestVorla_GetCurentTime(
+        AnswerTo<&VLUtilSample::CallbackCurrentTime>(*this));
 }
 
 void VLUtilSample::BtnMailList() {
     LoadingUI();
-    _vlRequestId = VLUtillManager::instance().requestVorla_GetMailList(AnswerTo<&VLUtilSample::CallbackMailList>(*this), kTestUser, /*listCnt=*/10, /*page=*/1);
+    _vlRequestId = VLUtillManager::instance().requestVorla_GetMailList(
+        AnswerTo<&VLUtilSample::CallbackMailList>(*this), kTestUser, /*listCnt=*/10, /*page=*/1);
 }
 
 void VLUtilSample::BtnSendMail() {
     LoadingUI();
-    _vlRequestId = VLUtillManager::instance().requestVorla_SendMail(AnswerTo<&VLUtilSample::CallbackSucess>(*this), "관리자", kTestUser, "테스트 선물");
+    _vlRequestId = VLUtillManager::instance().requestVorla_SendMail(
+        AnswerTo<&VLUtilSample::CallbackSucess>(*this), "관리자", kTestUser, "테스트 선물");
 }
 
 void VLUtilSample::BtnMailConfirm() {
     LoadingUI();
     Log::Info("{}", mailId);
-    _vlRequestId = VLUtillManager::instance().requestVorla_ConfirmMail(AnswerTo<&VLUtilSample::CallbackSucess>(*this), mailId, /*isDel=*/true);
+    _vlRequestId = VLUtillManager::instance().requestVorla_ConfirmMail(
+        AnswerTo<&VLUtilSample::CallbackSucess>(*this), mailId, /*isDel=*/true);
 }
 
 void VLUtilSample::BtnCupon() {
     LoadingUI();
     Log::Info("{}", mailId);
-    _vlRequestId = VLUtillManager::instance().requestVorla_Coupon(AnswerTo<&VLUtilSample::CallbackCoupon>(*this), kTestUser, /*strCoupon=*/"");
+    _vlRequestId = VLUtillManager::instance().requestVorla_Coupon(
+        AnswerTo<&VLUtilSample::CallbackCoupon>(*this), kTestUser, /*strCoupon=*/"");
 }
 
 template <class T>
@@ -134,7 +140,8 @@ void VLUtilSample::CallbackCryptTest(std::int32_t id, const ResponseData& resDat
 void VLUtilSample::CallbackCurrentTime(std::int32_t id, const ResponseData& resData) {
     LogResult(id);
     const auto answer = Accept<Json>(id, resData);
-    if (answer && answer->contains("currentTime")) txtResult->text = VLUtil::TextOf(answer->at("currentTime"));
+    if (answer && answer->contains("currentTime"))
+        txtResult->text = VLUtil::TextOf(answer->at("currentTime"));
 }
 
 void VLUtilSample::CallbackMailList(std::int32_t id, const ResponseData& resData) {
@@ -151,7 +158,8 @@ void VLUtilSample::CallbackMailList(std::int32_t id, const ResponseData& resData
 }
 
 void VLUtilSample::CallbackSucess(std::int32_t id, const ResponseData& resData) {
-    if (const auto success = SuccessOf(Accept<Json>(id, resData))) txtResult->text = *success ? "성공" : "실패";
+    if (const auto success = SuccessOf(Accept<Json>(id, resData)))
+        txtResult->text = *success ? "성공" : "실패";
 }
 
 void VLUtilSample::CallbackCoupon(std::int32_t id, const ResponseData& resData) {

@@ -43,7 +43,8 @@ ServicePeer::Reply ServicePeer::Reply::Sealed(const std::string& text) {
 
 ServicePeer::ServicePeer(Certificate::Kind certificate)
     : _certificate(certificate),
-      _server(std::make_unique<httplib::SSLServer>(_certificate.File().c_str(), _certificate.KeyFile().c_str())) {
+      _server(
+          std::make_unique<httplib::SSLServer>(_certificate.File().c_str(), _certificate.KeyFile().c_str())) {
     ::setenv("no_proxy", kHost, 1);
 
     // With a reader, since httplib would decode the form itself and refuse one above 8 KiB.
@@ -108,11 +109,12 @@ void ServicePeer::Deliver(const Reply& reply, const httplib::Request& request, h
         case Reply::Delivery::Whole: response.set_content(reply.body, "text/plain"); break;
         case Reply::Delivery::Dropped: ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR); break;
         case Reply::Delivery::CutShort:
-            response.set_content_provider(reply.body.size() + 1, "text/plain",
-                                          [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                              sink.write(body.data(), body.size());
-                                              return false;
-                                          });
+            response.set_content_provider(
+                reply.body.size() + 1, "text/plain",
+                [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                    sink.write(body.data(), body.size());
+                    return false;
+                });
             break;
         case Reply::Delivery::Stalled: {
             std::unique_lock lock(_mutex);

@@ -52,7 +52,9 @@ public:
 
     /// How the function is answered from now on.
     void Answer(const std::string& function, Reply reply);
-    void Answer(const std::string& function, const std::string& text) { Answer(function, Reply::Sealed(text)); }
+    void Answer(const std::string& function, const std::string& text) {
+        Answer(function, Reply::Sealed(text));
+    }
 
     /// Everything received so far, oldest first.
     std::vector<Call> Calls() const;
