@@ -67,22 +67,28 @@ TimeSpan ToTimeSpan(std::string_view text) {
         return *value;
     };
 
-    std::string_view head = Trim(text);
-    const bool negative = head.starts_with('-');
-    if (negative) head.remove_prefix(1);
+    std::string_view daysText = Trim(text);
+    const bool negative = daysText.starts_with('-');
+    if (negative) daysText.remove_prefix(1);
 
-    auto minutesText = CutAt(head, ':');
-    auto hoursText = minutesText ? CutAt(head, '.') : std::nullopt;
-    if (minutesText && !hoursText) hoursText = std::exchange(head, "0");
-    auto secondsText = minutesText ? CutAt(*minutesText, ':') : std::nullopt;
-    std::string fraction((secondsText ? CutAt(*secondsText, '.') : std::nullopt).value_or("0"));
+    // [-]d, or [-][d.]hh:mm[:ss[.fffffff]]
+    std::string_view hoursText = "0", minutesText = "0", secondsText = "0", fractionText = "0";
+    if (const auto afterHours = CutAt(daysText, ':')) {
+        minutesText = *afterHours;
+        hoursText = std::exchange(daysText, "0");
+        if (const auto afterDays = CutAt(hoursText, '.')) daysText = std::exchange(hoursText, *afterDays);
+        if (const auto afterMinutes = CutAt(minutesText, ':')) {
+            secondsText = *afterMinutes;
+            if (const auto afterSeconds = CutAt(secondsText, '.')) fractionText = *afterSeconds;
+        }
+    }
+    std::string fraction(fractionText);
     if (fraction.empty() || fraction.size() > kFractionDigits) ThrowMalformed("time span", text);
     fraction.resize(kFractionDigits, '0');
 
-    const TimeSpan span =
-        days(field(head, floor<days>(TimeSpan::max()).count())) + hours(field(hoursText.value_or("0"), 24)) +
-        minutes(field(minutesText.value_or("0"), 60)) + seconds(field(secondsText.value_or("0"), 60)) +
-        TimeSpan(field(fraction, TimeSpan::period::den));
+    const TimeSpan span = days(field(daysText, floor<days>(TimeSpan::max()).count())) +
+                          hours(field(hoursText, 24)) + minutes(field(minutesText, 60)) +
+                          seconds(field(secondsText, 60)) + TimeSpan(field(fraction, TimeSpan::period::den));
     return negative ? -span : span;
 }
 
