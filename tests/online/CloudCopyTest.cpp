@@ -4,6 +4,7 @@
 #include "progression/difficulty/GameDifficultModeManager.h"
 #include "progression/items/ItemManager.h"
 #include "progression/profile/UserProfileInfoManager.h"
+#include "support/basic/LogCapture.h"
 #include "support/basic/OwnProcess.h"
 #include "support/game/TestGame.h"
 
@@ -126,6 +127,34 @@ TEST_F(CloudCopy, ClosingTheChoiceChangesNothingAndItIsOfferedAgain) {
         LogInManager::Instance()->Login();
         game.Until("PopupDataSelect");
     });
+}
+
+TEST_F(CloudCopy, WhatTheCloudLacksLeavesTheDevicesOwn) {
+    TestGame game(Device(false));
+    LogCapture log;
+    game.Until("PopupDataSelect");
+    game.Tap("btnCloud");
+    ASSERT_TRUE(game.RunUntil([] { return IsSynchronized() && !LoadingShown(); }, 5));
+    EXPECT_TRUE(log.Has("No data found."));
+    EXPECT_TRUE(log.Has("UserDataManager Initialized successfully."));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(UserData::UserDataManager::localSavePath()),
+                            std::filesystem::directory_iterator()),
+              11);
+
+    // Only the items are in the cloud: they are taken, and every other manager is handed no record.
+    game->ItemManager().GetItem("gem")->AddValue(3);
+    Database(account).Run("INSERT INTO items (area, key, value) VALUES ('player/ann', 'ItemManager', ?)",
+                          {std::string(R"({"list":[{"k":"gold","v":777,"m":0}]})")});
+    log.Clear();
+    bool calledBack = false;
+    game->UserDataManager().LoadCloudData([&] { calledBack = true; });
+    ASSERT_TRUE(game.RunUntil([&] { return calledBack; }, 5));
+    EXPECT_EQ(Gold(), 777);
+    EXPECT_EQ(game->ItemManager().GetItem("gem")->Value(), 3) << "a row that the record lacks is left alone";
+    EXPECT_EQ(log.Count("There is no such key as "), 9);
+    EXPECT_TRUE(log.Has("There is no such key as TimePeriodManager!"));
+    EXPECT_FALSE(log.Has("There is no such key as TutorialManager!"));
+    EXPECT_FALSE(LoadingShown());
 }
 
 } // namespace
