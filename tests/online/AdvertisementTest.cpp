@@ -93,6 +93,20 @@ TEST(Advertisements, AProductPaidByAnAdvertisementIsGrantedOnlyWhenWatched) {
     EXPECT_FALSE(game.Find("RewardedAd"));
 }
 
+TEST(Advertisements, ALoadThatFailsIsNotTriedAgainAndTheButtonDoesNothing) {
+    LogCapture log;
+    TestGame game({.settings = R"({"rewardedAdUnitIdForTest": ""})"});
+    game.Play(kRunToDeath);
+    const int revives = RevivesLeft();
+    game.Tap("OnClickRetry");
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("RewardedAd"));
+    EXPECT_EQ(RevivesLeft(), revives);
+    EXPECT_TRUE(log.Has("광고 아직 준비 안됨"));
+    EXPECT_EQ(log.Count("보상형 광고 로드 실패: "), 1);
+    EXPECT_EQ(log.Count("전면 광고 로드 성공"), 1) << "the other format is unaffected";
+}
+
 TEST(Advertisements, AnAdFreePlayerIsWavedThroughWithoutACard) {
     TestGame game;
     game->UserProfileInfoManager().SetAdblock(true);

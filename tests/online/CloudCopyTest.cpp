@@ -129,6 +129,47 @@ TEST_F(CloudCopy, ClosingTheChoiceChangesNothingAndItIsOfferedAgain) {
     });
 }
 
+TEST_F(CloudCopy, TwoDevicesRunningAtOnceShareOneCopy) {
+    // Each device waits, in real time, for the other's sign.
+    const auto signal = [&](const char* sign) { ReplaceFile(folder / sign, ""); };
+    const auto awaitSign = [&](TestGame& game, const char* sign) {
+        for (int tries = 0; tries < 400 && !std::filesystem::exists(folder / sign); ++tries) game.Sleep(0.05);
+        ASSERT_TRUE(std::filesystem::exists(folder / sign)) << sign;
+    };
+    const auto takeCloudCopy = [](TestGame& game) {
+        bool taken = false;
+        game->UserDataManager().LoadCloudData([&] { taken = true; });
+        ASSERT_TRUE(game.RunUntil([&] { return taken; }, 5));
+    };
+    const auto device = [&](int gold, const char* ready, const char* awaited) {
+        return [=, this] {
+            TestGame game(
+                {.dataDir = folder / (std::string("device-") + ready), .settings = AccountSettings(account)});
+            ASSERT_TRUE(game.RunUntil(IsSignedIn, 10));
+            signal(ready);
+            awaitSign(game, awaited);
+            if (gold) {
+                game->ItemManager().GetItem("gold")->AddValue(gold);
+                SaveAndPush();
+                game.Wait(1);
+                signal("pushed");
+                awaitSign(game, "taken");
+                takeCloudCopy(game);
+                EXPECT_EQ(Gold(), 56) << "the other device's push came back";
+            } else {
+                awaitSign(game, "pushed");
+                takeCloudCopy(game);
+                EXPECT_EQ(Gold(), 55);
+                game->ItemManager().GetItem("gold")->AddValue(1);
+                SaveAndPush();
+                game.Wait(1);
+                signal("taken");
+            }
+        };
+    };
+    InOwnProcesses({device(55, "a", "b"), device(0, "b", "a")});
+}
+
 TEST_F(CloudCopy, WhatTheCloudLacksLeavesTheDevicesOwn) {
     TestGame game(Device(false));
     LogCapture log;
