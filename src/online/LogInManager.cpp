@@ -83,7 +83,7 @@ Routine LogInManager::FinishSignIn() {
         co_return;
     }
     Log::Info("Sign-in succeeded.");
-    _loginFinished = true;
+    loginFinished = true;
     _uid = Services::Games().PlayerId();
     Log::Info("[username : {}]", Services::Games().DisplayName());
     Log::Info("[user id : {}]", _uid);
@@ -95,7 +95,7 @@ void LogInManager::Login() {
 }
 
 Routine LogInManager::AfterLogin() {
-    co_await Until([this] { return _loginFinished; });
+    co_await Until([this] { return loginFinished; });
     _isLogin = true;
     Log::Info("AfterLogin coroutine started.");
     if (!GameManager::Instance().UserProfileInfoManager().IsAccountSynchronization()) {

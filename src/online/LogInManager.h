@@ -43,7 +43,7 @@ private:
 
     inline static Ref<LogInManager> sInstance;
     bool _isLogin = false;
-    bool _loginFinished = false;
+    bool loginFinished = false;
     std::string _uid;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <stdexcept>
-#include <utility>
+#include <vector>
 
 #include "services/AdService.h"
 #include "services/AuthenticationService.h"
@@ -12,23 +12,28 @@
 /// Where the game finds the online services, whoever implements them.
 namespace brimvale::Services {
 
-/// While this lives, its service is the one that the game uses; afterwards the one before it is again.
+/// While this lives, its service is the one that the game uses, unless a newer one is provided; afterwards
+/// the newest that still lives is again. They may end in any order.
 template <class Service>
 class Provided {
 public:
-    explicit Provided(Service& service) : _previous(std::exchange(_current, &service)) {}
+    explicit Provided(Service& service) : _service(service) { Stack().push_back(this); }
     Provided(const Provided&) = delete;
     Provided& operator=(const Provided&) = delete;
-    ~Provided() { _current = _previous; }
+    ~Provided() { std::erase(Stack(), this); }
 
     static Service& Current() {
-        if (!_current) throw std::logic_error("An online service was used before it was provided");
-        return *_current;
+        if (Stack().empty()) throw std::logic_error("An online service was used before it was provided");
+        return Stack().back()->_service;
     }
 
 private:
-    inline static Service* _current = nullptr;
-    Service* _previous;
+    static std::vector<Provided*>& Stack() {
+        static std::vector<Provided*> providers;
+        return providers;
+    }
+
+    Service& _service;
 };
 
 inline GamesService& Games() {

@@ -20,8 +20,9 @@ void AddRow(SceneObject& list, const LeaderboardEntry& entry, bool isOwn) {
     Label(medal, "Rank", Loud(24), Fill(4), std::to_string(entry.rank));
 
     const Box nameBox = Fill(84, 10, 130, 10);
+    // The rows are added to a live screen, whose captions are already past their first redraw.
     if (isOwn) {
-        Caption(row, "Name", "Label_LeaderboardYou", Inked(23).Left(), nameBox);
+        Caption(row, "Name", "Label_LeaderboardYou", Inked(23).Left(), nameBox).UpdateUi();
     } else {
         // Another player chose this text, so it must not be read as markup.
         auto& name = Group(row, "Name", nameBox).Add<PlainText>();
@@ -30,8 +31,8 @@ void AddRow(SceneObject& list, const LeaderboardEntry& entry, bool isOwn) {
         name.color = kInk;
         name.align = Align::Left;
     }
-    Caption(row, "Score", "Label_LeaderboardSeconds", Inked(24).Right(), Right(72, 0, 104, 44)).paramters = {
-        std::to_string(entry.score)};
+    Caption(row, "Score", "Label_LeaderboardSeconds", Inked(24).Right(), Right(72, 0, 104, 44))
+        .SetParams({std::to_string(entry.score)});
 }
 
 SceneObject& HiddenNotice(SceneObject& panel, std::string name, std::string_view icon, TextKey key) {

@@ -1,6 +1,7 @@
 #include "content/settings/SettingsPopups.h"
 
 #include "content/theme/Popup.h"
+#include "content/theme/Switches.h"
 #include "engine/system/Resources.h"
 #include "screens/settings/UiLanguageSelect.h"
 #include "screens/settings/UiLobbySetting.h"
@@ -20,42 +21,12 @@ SceneObject& SettingRow(SceneObject& panel, std::string name, std::string_view i
     return row;
 }
 
-struct Switch {
-    Button& button;
-    SceneObject& offMark;
-};
-
-Switch MakeSwitch(SceneObject& parent, std::string name, std::string markName, std::string_view icon,
-                  TextKey title) {
-    SceneObject& cell = Group(parent, "Switch", Sized(136, 130));
-    Button& button = IconButton(cell, std::move(name), icon, Tone::Mint, Top(0, 47, 112, 94));
-    SceneObject& offMark = Plate(*button.face, std::move(markName), "button_grey", Fill());
-    Picture(offMark, "Icon", icon, Fill(14), kWhite.Faded(0.55f));
-    Picture(offMark, "Slash", "icon_off", Fill(10));
-    Caption(cell, "Title", std::move(title), Soft(20), Bottom(0, 15, 132, 30));
-    return {button, offMark};
-}
-
-void AddSwitches(SceneObject& panel, UiLobbySetting& ui) {
-    SceneObject& row = Row(panel, "Switches", Top(0, 126, 436, 130), 10);
-    const Switch music = MakeSwitch(row, "btnBgmMute", "goIsBgmMute", "icon_music", ETextKey::T_Dec_18);
-    const Switch sound = MakeSwitch(row, "btnSoundMute", "goIsSoundMute", "icon_sound", ETextKey::T_Dec_19);
-    const Switch vibration =
-        MakeSwitch(row, "btnVibrateOff", "goIsVibrateOff", "icon_vibrate", ETextKey::T_Dec_20);
-    ui.btnBgmMute = music.button;
-    ui.goIsBgmMute = music.offMark;
-    ui.btnSoundMute = sound.button;
-    ui.goIsSoundMute = sound.offMark;
-    ui.btnVibrateOff = vibration.button;
-    ui.goIsVibrateOff = vibration.offMark;
-}
-
 void BuildSettings(SceneObject& root) {
     auto& ui = root.Add<UiLobbySetting>();
     const Dialog dialog = MakeDialog(root, ETextKey::System_6, {484, 584});
     SceneObject& panel = dialog.panel;
     const Box control = Right(104, 0, 180, 58);
-    AddSwitches(panel, ui);
+    SoundSwitches(panel, ui, Top(0, 126, 436, 130));
 
     SceneObject& language = SettingRow(panel, "Language", "icon_language", ETextKey::System_5, 246);
     ui.btnLanguage = PushButton(language, "btnLanguage", Tone::Violet, control);

@@ -1,8 +1,6 @@
 #include "screens/settings/UiLobbySetting.h"
 
 #include "core/GameManager.h"
-#include "core/events/ObjectiveEvent.h"
-#include "core/sound/SettingInfo.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/Button.h"
@@ -15,26 +13,11 @@
 #include "saves/UserDataManager.h"
 
 namespace brimvale {
-namespace {
-
-SettingInfo& Setting() {
-    return GameManager::Instance().Setting();
-}
-
-} // namespace
 
 void UiLobbySetting::Created() {
     _deviceId = Device::Id();
-    ObjectiveEvent<Country>::AddEvent(EObjectEvent::OnChangeCountryLanguage,
-                                      Bind<&UiLobbySetting::UpdateUi>(*this));
-    ObjectiveEvent<SettingInfo>::AddEvent(EObjectEvent::OnUpdateSetting,
-                                          Bind<&UiLobbySetting::UpdateUi>(*this));
-
-    for (const Ref<Button>& button : btnClose) button->onClick.Add(Bind<&UiLobbySetting::Close>(*this));
+    SettingsPopup::Created();
     btnLanguage->onClick.Add(Bind<&UiLobbySetting::OnClickLanguage>(*this));
-    btnBgmMute->onClick.Add(Bind<&UiLobbySetting::OnClickBgmMute>(*this));
-    btnSoundMute->onClick.Add(Bind<&UiLobbySetting::OnClickSoundMute>(*this));
-    btnVibrateOff->onClick.Add(Bind<&UiLobbySetting::OnClickVibrateOff>(*this));
     btnGoogleLogin->onClick.Add(Bind<&UiLobbySetting::OnClickLogin>(*this));
     btnRollback->onClick.Add(Bind<&UiLobbySetting::OnClickRollback>(*this));
     btnBackup->onClick.Add(Bind<&UiLobbySetting::OnClickBackup>(*this));
@@ -51,27 +34,13 @@ void UiLobbySetting::Created() {
 
 void UiLobbySetting::UpdateUi() {
     tmpLanguage->text = LocalizeManager::GetLocalize(EnumName(LocalizeManager::Country()));
-    goIsBgmMute->SetActive(Setting().BgmMute());
-    goIsSoundMute->SetActive(Setting().SoundMute());
-    goIsVibrateOff->SetActive(Setting().VibrateOff());
+    SettingsPopup::UpdateUi();
     const LogInManager* logIn = LogInManager::Instance();
     goIsLogin->SetActive(logIn && logIn->IsLogin());
 }
 
 void UiLobbySetting::OnClickLanguage() {
     UiDepthManager::ShowPopup("LobbyPopupLanguage");
-}
-
-void UiLobbySetting::OnClickBgmMute() {
-    Setting().SetBgmMute(!Setting().BgmMute());
-}
-
-void UiLobbySetting::OnClickSoundMute() {
-    Setting().SetSoundMute(!Setting().SoundMute());
-}
-
-void UiLobbySetting::OnClickVibrateOff() {
-    Setting().SetVibrateOff(!Setting().VibrateOff());
 }
 
 void UiLobbySetting::OnClickLogin() {

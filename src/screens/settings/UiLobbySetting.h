@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "popups/UiDepthPopup.h"
+#include "screens/widgets/SettingsPopup.h"
 
 namespace brimvale {
 
@@ -11,9 +10,8 @@ class Button;
 class Text;
 
 /// The lobby's settings: sound and vibration, language, the account, and the legal and support pages.
-class UiLobbySetting : public UiDepthPopup {
+class UiLobbySetting : public SettingsPopup {
 public:
-    std::vector<Ref<Button>> btnClose;
     Ref<Button> btnLanguage;
     Ref<Button> btnSurport;
     Ref<Button> btnGoogleLogin;
@@ -27,24 +25,14 @@ public:
     Ref<Button> btnRollback;
     Ref<Button> btnBackup;
 
-    Ref<Button> btnBgmMute;
-    Ref<Button> btnSoundMute;
-    Ref<Button> btnVibrateOff;
-    Ref<SceneObject> goIsBgmMute;
-    Ref<SceneObject> goIsSoundMute;
-    Ref<SceneObject> goIsVibrateOff;
     Ref<SceneObject> goIsLogin;
 
-    void UpdateUi();
+    void UpdateUi() override;
     void OnClickLanguage();
 
 private:
     void Created() override;
-    void Enabled() override { UpdateUi(); }
 
-    void OnClickBgmMute();
-    void OnClickSoundMute();
-    void OnClickVibrateOff();
     void OnClickLogin();
     void OnClickCopyUid();
     void OnClickTerms();

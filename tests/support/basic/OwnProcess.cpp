@@ -8,23 +8,39 @@
 
 namespace brimvale::test {
 
-void InOwnProcess(const std::function<void()>& body) {
+namespace {
+
+pid_t StartChild(const std::function<void()>& body) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            body();
-        } catch (const std::exception& failure) {
-            ADD_FAILURE() << failure.what();
-        }
-        std::fflush(nullptr);
-        // Leaves without unwinding: the parent's folders are the parent's to delete.
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    if (child != 0) return child;
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what();
     }
+    std::fflush(nullptr);
+    // Leaves without unwinding: the parent's folders are the parent's to delete.
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+void AwaitChild(pid_t child) {
+    ASSERT_GE(child, 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_EQ(status, 0) << "the child process failed";
+}
+
+} // namespace
+
+void InOwnProcess(const std::function<void()>& body) {
+    AwaitChild(StartChild(body));
+}
+
+void InOwnProcesses(const std::vector<std::function<void()>>& bodies) {
+    std::vector<pid_t> children;
+    for (const auto& body : bodies) children.push_back(StartChild(body));
+    for (const pid_t child : children) AwaitChild(child);
 }
 
 } // namespace brimvale::test

@@ -42,6 +42,7 @@ RunningGame::RunningGame(const GameSetup& setup)
     }
 
     _game.emplace(options);
+    if (setup.beforeFirstFrame) setup.beforeFirstFrame();
     if (Preferences::GetString("lang").empty()) Preferences::SetString("lang", "En");
     // No tutorial may start in the first frame, before BecomeReturningPlayer has cleared them.
     if (setup.returningPlayer) Preferences::SetInt("syn", 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct GameSetup {
 
     /// Otherwise only the first frame has run, and the loading overlay is still up.
     bool waitUntilReady = true;
+
+    /// Runs once the game exists, before its first frame: the moment to provide other services.
+    std::function<void()> beforeFirstFrame;
 };
 
 namespace detail {
