@@ -28,7 +28,7 @@ RewardSlot MakeRewardSlot(SceneObject& cell, const std::string& side, float x, C
     SceneObject& lock = Plate(slot, side + "Lock", "rounded", Fill(), kInk.Faded(0.6f));
     Picture(lock, "Icon", "icon_lock", TopRight(16, 16, 28, 28));
     SceneObject& claimed = Plate(slot, side + "Claimed", "rounded", Fill(), kInk.Faded(0.45f));
-    Tick(claimed, "Tick", Middle(0, 0, 48, 48));
+    Tick(claimed, "Tick", TopRight(18, 18, 32, 32));
     Button& claim = TextButton(slot, "btnGetReward", ETextKey::Recive, Tone::Mint, Fill(4, 4, 4, 4));
     return {icon, amount, lock, claimed, claim};
 }
