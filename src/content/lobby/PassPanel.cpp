@@ -23,13 +23,14 @@ struct RewardSlot {
 
 RewardSlot MakeRewardSlot(SceneObject& cell, const std::string& side, float x, Color tint) {
     SceneObject& slot = Plate(cell, side + "Slot", "card", Middle(x, 0, 150, 88), tint);
+    // The claim turns the slot mint under the reward, which stays in sight.
+    Button& claim = PushButton(slot, "btnGetReward", Tone::Mint, Fill(2, 2, 2, 2));
     Image& icon = Picture(slot, side + "Icon", "", Left(40, 0, 52, 52));
     Text& amount = Label(slot, "tmp" + side + "Value", Inked(24).Left(), Fill(72, 8, 8, 8));
     SceneObject& lock = Plate(slot, side + "Lock", "rounded", Fill(), kInk.Faded(0.6f));
     Picture(lock, "Icon", "icon_lock", TopRight(16, 16, 28, 28));
     SceneObject& claimed = Plate(slot, side + "Claimed", "rounded", Fill(), kInk.Faded(0.45f));
     Tick(claimed, "Tick", TopRight(18, 18, 32, 32));
-    Button& claim = TextButton(slot, "btnGetReward", ETextKey::Recive, Tone::Mint, Fill(4, 4, 4, 4));
     return {icon, amount, lock, claimed, claim};
 }
 
