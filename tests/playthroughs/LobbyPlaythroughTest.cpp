@@ -1,9 +1,14 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <chrono>
 #include <filesystem>
+#include <set>
+#include <typeinfo>
 
+#include "core/ISystemComponent.h"
 #include "engine/base/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -276,6 +281,39 @@ TEST(LobbyPlaythrough, TutorialsRunTheirStepsOnceAndStayCleared) {
         // Nothing covers the lobby or the panel any more.
         game.Play("wait 2\ntap btnArtifact\nwait 1\ntap gold_regen\nuntil LobbyPopupArtiUpgrade");
     });
+}
+
+std::string TypeNameOf(const ISystemComponent& component) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+    std::string shown = status == 0 ? name : typeid(component).name();
+    std::free(name);
+    const std::size_t scope = shown.rfind("::");
+    return scope == std::string::npos ? shown : shown.substr(scope + 2);
+}
+
+TEST(LobbyPlaythrough, TheGameHoldsItsTwentyComponentsInOrderAndSavesElevenFiles) {
+    TestGame game;
+    std::vector<std::string> components;
+    for (const ISystemComponent* component : game->SystemComponents())
+        components.push_back(TypeNameOf(*component));
+    EXPECT_EQ(components,
+              (std::vector<std::string>{
+                  "TimeConroller",   "LobbyController", "MainController",         "TimePeriodManager",
+                  "SoundManager",    "ItemManager",     "SpawnManager",           "GameDifficultModeManager",
+                  "AvatarManager",   "EffecManager",    "IngameItemManager",      "ArtifactManager",
+                  "RewardManager",   "MissionManager",  "AchieveManager",         "PassManager",
+                  "TutorialManager", "ProductManager",  "UserProfileInfoManager", "UserDataManager"}));
+
+    game.Play("wait 21");
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder() / "SaveData"))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"AchieveManager.json", "ArtifactManager.json",
+                                            "AvatarManager.json", "GameDifficultModeManager.json",
+                                            "ItemManager.json", "MissionManager.json", "PassManager.json",
+                                            "ProductManager.json", "TimePeriodManager.json",
+                                            "TutorialManager.json", "UserProfileInfoManager.json"}));
 }
 
 } // namespace
