@@ -10,6 +10,7 @@
 #include "progression/pass/PassManager.h"
 #include "progression/shop/ProductManager.h"
 #include "progression/skins/AvatarManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "support/game/TestGame.h"
 
 namespace brimvale::test {
@@ -148,6 +149,29 @@ TEST(LobbyPanels, ShopPurchaseThatOutlivesItsPanelStillGrants) {
     EXPECT_EQ(ItemOf(game, "gold").Value(), gold + 150);
     EXPECT_EQ(game->ProductManager().GetProductInfo("ad_gold")->CurrentPurchasesCount(), 1);
     game.Play("tap btnShop\nwait 1\nexpect Bonus Gold 2/3");
+}
+
+TEST(LobbyPanels, ArtifactTutorialWaitsForAnOwnedArtifactToPointAt) {
+    TempFolder folder;
+    const std::filesystem::path dataDir = folder / "data";
+    WriteSave(dataDir, "ItemManager", R"({"list":[{"k":"artifactKey","v":5,"m":5}]})");
+    WriteSave(dataDir, "TutorialManager", R"({"data":[{"k":"st"}]})");
+    ReplaceFile(dataDir / "preferences.json", R"({"lang":"En","syn":1})");
+    TestGame game({.dataDir = dataDir, .returningPlayer = false});
+
+    // Nothing is owned, so nothing covers the panel: the draw can be pressed.
+    game.Play(
+        "wait 2\ntap btnArtifact\nwait 1\ntap btnKey\nuntil PopupGacha\ntap btnOk\nwait 1\nback\nwait 1");
+    EXPECT_EQ(game.Play("tree").find("TutorialCanvas"), std::string::npos);
+    // Now an artifact is owned, and the tutorial points at it when the panel opens again.
+    std::string owned;
+    for (const ArtifactInfo* artifact : game->ArtifactManager().List()) {
+        if (artifact->IsOwn()) owned = artifact->Row().Key;
+    }
+    ASSERT_FALSE(owned.empty());
+    game.Play("tap btnArtifact\nwait 1\ntap btnCover\nwait 1\ntap TutorialCanvas/" + owned +
+              "\nuntil LobbyPopupArtiUpgrade");
+    EXPECT_EQ(game->TutorialManager().SaveUserData().data->size(), 2u);
 }
 
 } // namespace
