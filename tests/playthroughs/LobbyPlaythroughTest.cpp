@@ -179,6 +179,10 @@ tap btnKey
 wait 1
 tap btnOk
 wait 1
+tap btnGold
+wait 1
+tap btnOk
+wait 1
 tap gold_regen
 wait 1
 tap btnUpgrade
@@ -205,7 +209,8 @@ TEST(LobbyPlaythrough, WhatIsEarnedAndBoughtLastsAndEachPeriodResetsItsOwn) {
         ExpectLastingProgress(game);
         // 1900 + 150 mission + 100 gift + 3000 bought + 300 chest - 2000 gems - 600 skin - 200 level + 350
         // pass.
-        EXPECT_EQ(Count(game, "gold"), 3000);
+        EXPECT_EQ(Count(game, "gold"), 2700);
+        EXPECT_EQ(Count(game, "dailyArtifactGold"), 4);
 
         // The gold of the mission opened the second mode, and the next run wears the new skin.
         game.Play("tap btnNext\nwait 1\ntap btnStart\nuntil uiMainCanvas\nwait 1");
@@ -220,6 +225,8 @@ TEST(LobbyPlaythrough, WhatIsEarnedAndBoughtLastsAndEachPeriodResetsItsOwn) {
         TestGame game({.dataDir = dataDir, .date = std::string(kDay)});
         ExpectLastingProgress(game);
         EXPECT_TRUE(game->MissionManager().ActiavteList().front()->IsRewarded());
+        EXPECT_EQ(game->UserProfileInfoManager().PlayTimeRewardSystem().RewardCount(), 1);
+        EXPECT_EQ(Count(game, "dailyArtifactGold"), 4);
         EXPECT_FALSE(Product(game, "gems_small").IsEnablePurchased());
         game.Play("tap btnShop\nwait 1\ntap gems_small/btnClosePurchase\nexpect Sold out");
     });
