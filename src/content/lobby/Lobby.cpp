@@ -2,6 +2,7 @@
 
 #include "content/common/Common.h"
 #include "content/lobby/LobbyParts.h"
+#include "content/lobby/Panels.h"
 #include "content/online/Online.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Resources.h"
@@ -34,6 +35,11 @@ void RegisterLobby() {
     Resources::Register("Scene/Lobby", BuildLobby);
     Resources::Register("Prefab/Ui/LobbyPopupOffline", lobby::BuildPlayTimePopup);
     Resources::Register("Prefab/UIParticle/mouseClick", lobby::BuildTouchSparkle);
+    lobby::RegisterQuestPanel();
+    lobby::RegisterPassPanel();
+    lobby::RegisterSkinPanel();
+    lobby::RegisterShopPanel();
+    lobby::RegisterArtifactPanels();
 }
 
 } // namespace brimvale

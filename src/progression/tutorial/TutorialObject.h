@@ -53,6 +53,7 @@ public:
 
 private:
     void Created() override;
+    void Destroyed() override;
     void OnClickCover();
 };
 
