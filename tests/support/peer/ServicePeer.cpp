@@ -106,6 +106,7 @@ ServicePeer::Reply ServicePeer::ReplyTo(const Call& call) {
 }
 
 void ServicePeer::Deliver(const Reply& reply, const httplib::Request& request, httplib::Response& response) {
+    std::this_thread::sleep_for(reply.delay);
     response.status = reply.status;
     switch (reply.delivery) {
         case Reply::Delivery::Whole: response.set_content(reply.body, "text/plain"); break;

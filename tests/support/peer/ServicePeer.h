@@ -43,6 +43,8 @@ public:
         int status = 200;
         std::string body;
         Delivery delivery = Delivery::Whole;
+        /// How long the service thinks before it answers.
+        std::chrono::milliseconds delay{0};
     };
 
     explicit ServicePeer(Certificate::Kind certificate = Certificate::Kind::Trusted, std::string key = kKey);
