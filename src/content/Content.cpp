@@ -5,6 +5,7 @@
 #include "content/lobby/Lobby.h"
 #include "content/online/Online.h"
 #include "content/popups/Popups.h"
+#include "content/service/ServiceTest.h"
 #include "content/settings/SettingsPopups.h"
 #include "content/tutorial/Tutorial.h"
 
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterSettingsPopups();
     RegisterOnline();
     RegisterTutorial();
+    RegisterServiceTest();
 }
 
 } // namespace brimvale

@@ -258,5 +258,11 @@ TEST(AnswerJson, ReadsTheFirstObjectAndNothingElse) {
     EXPECT_EQ(log.Count("jsonToDataStr json parser fail : "), 4);
 }
 
+TEST(ServiceHash, RunsOverUtf16Units) {
+    const std::pair<std::string, std::uint32_t> cases[] = {
+        {"", 0}, {"a", 97}, {"Brimvale", 1340524881}, {"한글🎁", 1320417905}};
+    for (const auto& [text, hash] : cases) EXPECT_EQ(VLUtil::instance().getHash(text), hash) << text;
+}
+
 } // namespace
 } // namespace brimvale::test

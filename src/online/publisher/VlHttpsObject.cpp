@@ -47,9 +47,9 @@ VlHttpsObject& VlHttpsObject::Instance() {
     if (!_instance) {
         _instance = World::Current().FindFirst<VlHttpsObject>();
         if (!_instance) {
-            SceneObject& container = CreateObject("VlHttpsObject");
-            container.KeepAcrossScenes();
-            _instance = container.Add<VlHttpsObject>();
+            _container = CreateObject("VlHttpsObject");
+            _container->KeepAcrossScenes();
+            _instance = _container->Add<VlHttpsObject>();
         }
         _instance->init();
     }

@@ -105,6 +105,8 @@ private:
     static HttpRequestError getResponseDataToRequestErrorStatusCode(int failureKind, std::string_view msg);
 
     inline static Ref<VlHttpsObject> _instance;
+    /// What carries the client when no scene holds one.
+    inline static Ref<SceneObject> _container;
 
     std::int32_t _requestId = 0;
     std::atomic<float> _requestTermTime = 1;

@@ -21,7 +21,8 @@ std::string FieldOf(const std::string& body, const std::string& name) {
     return body.substr(value, body.find('&', value) - value);
 }
 
-ServicePeer::Call ReadCall(const httplib::Request& request, const httplib::ContentReader& read) {
+ServicePeer::Call ReadCall(const httplib::Request& request, const httplib::ContentReader& read,
+                           const std::string& key) {
     ServicePeer::Call call{.contentType = request.get_header_value("Content-Type"),
                            .arrived = std::chrono::steady_clock::now()};
     read([&](const char* bytes, std::size_t count) {
@@ -30,19 +31,20 @@ ServicePeer::Call ReadCall(const httplib::Request& request, const httplib::Conte
     });
     call.serviceName = FieldOf(call.body, "serviceName");
     call.function = FieldOf(call.body, "function");
-    call.text = VLCrypt::AESDecrypt256(FieldOf(call.body, "data"), ServicePeer::kKey, kIvSize);
+    call.text = VLCrypt::AESDecrypt256(FieldOf(call.body, "data"), key, kIvSize);
     call.text.erase(call.text.find_last_not_of('\0') + 1);
     return call;
 }
 
 } // namespace
 
-ServicePeer::Reply ServicePeer::Reply::Sealed(const std::string& text) {
-    return {.body = VLCrypt::AESEncrypt256(text, kKey, kIvSize)};
+ServicePeer::Reply ServicePeer::Reply::Sealed(const std::string& text, const std::string& key) {
+    return {.body = VLCrypt::AESEncrypt256(text, key, kIvSize)};
 }
 
-ServicePeer::ServicePeer(Certificate::Kind certificate)
-    : _certificate(certificate),
+ServicePeer::ServicePeer(Certificate::Kind certificate, std::string key)
+    : _key(std::move(key)),
+      _certificate(certificate),
       _server(
           std::make_unique<httplib::SSLServer>(_certificate.File().c_str(), _certificate.KeyFile().c_str())) {
     ::setenv("no_proxy", kHost, 1);
@@ -50,7 +52,7 @@ ServicePeer::ServicePeer(Certificate::Kind certificate)
     // With a reader, since httplib would decode the form itself and refuse one above 8 KiB.
     _server->Post("/", [this](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& read) {
-        Deliver(ReplyTo(ReadCall(request, read)), request, response);
+        Deliver(ReplyTo(ReadCall(request, read, _key)), request, response);
     });
     _port = _server->bind_to_any_port(kHost);
     if (_port < 0) throw std::runtime_error("cannot listen on loopback");
@@ -92,18 +94,19 @@ ServicePeer::Reply ServicePeer::ReplyTo(const Call& call) {
     if (call.function == "userDataBackup") {
         const auto request = nlohmann::json::parse(call.text);
         _backups[request.at("uid")] = request.at("data");
-        return Reply::Sealed(R"({"detail":null})");
+        return Reply::Sealed(R"({"detail":null})", _key);
     }
     if (call.function == "userDataRestore") {
         nlohmann::json answer{{"info", 0}, {"detail", nullptr}};
         const std::string player = nlohmann::json::parse(call.text).at("uid");
         if (_backups.contains(player)) answer["detail"] = _backups[player];
-        return Reply::Sealed(answer.dump());
+        return Reply::Sealed(answer.dump(), _key);
     }
     return {.status = 404};
 }
 
 void ServicePeer::Deliver(const Reply& reply, const httplib::Request& request, httplib::Response& response) {
+    std::this_thread::sleep_for(reply.delay);
     response.status = reply.status;
     switch (reply.delivery) {
         case Reply::Delivery::Whole: response.set_content(reply.body, "text/plain"); break;

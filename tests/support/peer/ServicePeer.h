@@ -38,14 +38,16 @@ public:
         enum class Delivery { Whole, Dropped, CutShort, Stalled };
 
         /// The text in an envelope, as the service answers.
-        static Reply Sealed(const std::string& text);
+        static Reply Sealed(const std::string& text, const std::string& key = kKey);
 
         int status = 200;
         std::string body;
         Delivery delivery = Delivery::Whole;
+        /// How long the service thinks before it answers.
+        std::chrono::milliseconds delay{0};
     };
 
-    explicit ServicePeer(Certificate::Kind certificate = Certificate::Kind::Trusted);
+    explicit ServicePeer(Certificate::Kind certificate = Certificate::Kind::Trusted, std::string key = kKey);
     ~ServicePeer();
 
     std::string Url() const;
@@ -53,7 +55,7 @@ public:
     /// How the function is answered from now on.
     void Answer(const std::string& function, Reply reply);
     void Answer(const std::string& function, const std::string& text) {
-        Answer(function, Reply::Sealed(text));
+        Answer(function, Reply::Sealed(text, _key));
     }
 
     /// Everything received so far, oldest first.
@@ -63,6 +65,7 @@ private:
     Reply ReplyTo(const Call& call);
     void Deliver(const Reply& reply, const httplib::Request& request, httplib::Response& response);
 
+    std::string _key;
     Certificate _certificate;
     std::unique_ptr<httplib::SSLServer> _server;
     int _port = 0;

@@ -1,0 +1,275 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/base/Files.h"
+#include "engine/scene/World.h"
+#include "engine/system/Device.h"
+#include "online/LogInManager.h"
+#include "online/publisher/VlHttpsObject.h"
+#include "popups/UiLoading.h"
+#include "saves/SaveSlot.h"
+#include "saves/UserDataManager.h"
+#include "support/basic/OwnProcess.h"
+#include "support/game/TestGame.h"
+#include "support/peer/ServicePeer.h"
+
+namespace brimvale::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Records = std::map<std::string, std::string>;
+using testing::ElementsAreArray;
+
+constexpr const char* kPlayer = "returning-player";
+
+/// The component list's order, in which a backup names the managers.
+constexpr const char* kSaveOrder[] = {
+    "TimePeriodManager", "ItemManager",    "GameDifficultModeManager", "AvatarManager",
+    "ArtifactManager",   "MissionManager", "AchieveManager",           "PassManager",
+    "TutorialManager",   "ProductManager", "UserProfileInfoManager",
+};
+
+std::string SettingsFor(const ServicePeer& peer) {
+    return Json{{"serviceUrl", peer.Url()}, {"serviceKey", ServicePeer::kKey}, {"playerId", kPlayer}}.dump();
+}
+
+/// Saves of a player with something in every record, on a day that needs no reset.
+void PlaceReturningPlayer(const fs::path& dataFolder) {
+    fs::create_directories(dataFolder / "SaveData");
+    for (const fs::directory_entry& file : fs::directory_iterator(Fixture("returning-player")))
+        fs::copy_file(file.path(), dataFolder / "SaveData" / file.path().filename());
+}
+
+Records RecordsNow() {
+    Records records;
+    for (const UserData::SaveSlot& slot : UserData::SaveSlots())
+        records[std::string(slot.key)] = slot.SaveText();
+    return records;
+}
+
+Records FixtureRecords() {
+    Records records;
+    for (const UserData::SaveSlot& slot : UserData::SaveSlots())
+        records[std::string(slot.key)] =
+            ReadFile(Fixture("returning-player") / fmt::format("{}.json", slot.key));
+    return records;
+}
+
+/// The play time runs on while a test waits; everything else must stay as it was.
+Records WithoutPlayTime(Records records) {
+    Json profile = Json::parse(records.at("UserProfileInfoManager"));
+    profile["PlayTimeRewardData"].erase("pt");
+    records["UserProfileInfoManager"] = profile.dump();
+    return records;
+}
+
+bool OverlayShown() {
+    return World::Current().FindFirst<UiLoading>() != nullptr;
+}
+
+/// Runs frames until the condition holds, leaving the network its real time.
+void AwaitAnswer(TestGame& game, const std::function<bool()>& condition) {
+    const bool held = game.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        },
+        60);
+    if (!held) throw StepFailure("no answer came");
+}
+
+/// A game signed in as kPlayer that asks the peer, without dawdling between answers.
+struct ServiceGame {
+    ServiceGame(const ServicePeer& peer, fs::path dataDir, bool returningPlayer = true)
+        : game({.dataDir = std::move(dataDir),
+                .settings = SettingsFor(peer),
+                .returningPlayer = returningPlayer}) {
+        VlHttpsObject::Instance().setRequestTermTime(0.02f);
+        AwaitAnswer(game, [] { return !LogInManager::Instance()->PlatformUid().empty(); });
+    }
+
+    /// The records as the restore's callback found them.
+    Records Restore() {
+        std::optional<Records> restored;
+        game->UserDataManager().LoadFromServerData([&] { restored = RecordsNow(); });
+        EXPECT_TRUE(OverlayShown());
+        AwaitAnswer(game, [&] { return restored.has_value(); });
+        EXPECT_FALSE(OverlayShown());
+        return *restored;
+    }
+
+    TestGame game;
+};
+
+void WriteRecords(const fs::path& file, const Records& records) {
+    ReplaceFile(file, Json(records).dump());
+}
+
+Records ReadRecords(const fs::path& file) {
+    return Json::parse(ReadFile(file)).get<Records>();
+}
+
+TEST(ServerBackup, RestoresEveryRecordIntoAFreshFolder) {
+    const ServicePeer peer;
+    const TempFolder folders;
+    const fs::path played = folders / "played";
+    const fs::path backedUp = folders / "backed-up.json";
+    PlaceReturningPlayer(played);
+
+    InOwnProcess([&] {
+        ServiceGame service(peer, played, /*returningPlayer=*/false);
+        WriteRecords(backedUp, RecordsNow());
+        bool finished = false;
+        service.game->UserDataManager().SaveToServerData(true, [&] { finished = true; });
+        EXPECT_TRUE(OverlayShown());
+        AwaitAnswer(service.game, [&] { return finished; });
+        EXPECT_FALSE(OverlayShown());
+    });
+
+    // One object of records, in the component list's order, each a nested object rather than a text.
+    const std::vector<ServicePeer::Call> calls = peer.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].function, "userDataBackup");
+    const Json request = Json::parse(calls[0].text);
+    EXPECT_EQ(request.at("uid"), kPlayer);
+    const Json backup = Json::parse(request.at("data").get<std::string>());
+    std::vector<std::string> keys;
+    for (const auto& [key, record] : backup.items()) {
+        keys.push_back(key);
+        EXPECT_TRUE(record.is_object()) << key;
+    }
+    EXPECT_THAT(keys, ElementsAreArray(kSaveOrder));
+
+    InOwnProcess([&] {
+        ServiceGame service(peer, folders / "fresh", /*returningPlayer=*/false);
+        const Records before = RecordsNow();
+        const Records restored = service.Restore();
+        const Records expected = ReadRecords(backedUp);
+        for (const auto& [key, record] : expected) {
+            EXPECT_NE(before.at(key), record) << key << " shows nothing of the restore";
+            EXPECT_EQ(restored.at(key), record) << key;
+        }
+    });
+}
+
+TEST(ServerBackup, TakesRecordsNestedOrQuotedAndAppliesNothingFromABadBackup) {
+    ServicePeer peer;
+    const TempFolder folders;
+    ServiceGame service(peer, folders / "data");
+    const Records fresh = RecordsNow();
+
+    Json quoted, nested, broken;
+    for (const auto& [key, record] : FixtureRecords()) {
+        quoted[key] = record;
+        nested[key] = Json::parse(record);
+        broken[key] = fresh.at(key);
+    }
+    broken["ItemManager"] = R"({"list":[{"k":"gold","v":"lots"}]})";
+    const Json poorer = Json::parse(R"({"ItemManager":{"list":[{"k":"gold","v":5,"m":5}]}})");
+
+    const auto answerWith = [&](const Json& detail, int info = 0) {
+        peer.Answer("userDataRestore", Json{{"info", info}, {"detail", detail}}.dump());
+    };
+    const auto goldIn = [](const Records& records) {
+        const Json items = Json::parse(records.at("ItemManager"));
+        for (const Json& item : items.at("list")) {
+            if (item.at("k") == "gold") return item.at("v").get<int>();
+        }
+        return -1;
+    };
+
+    std::optional<Records> first;
+    for (const Json& detail : {quoted, nested, Json(nested.dump())}) {
+        SCOPED_TRACE(detail.dump().substr(0, 40));
+        answerWith(poorer);
+        EXPECT_EQ(goldIn(service.Restore()), 5);
+
+        answerWith(detail);
+        Records restored = service.Restore();
+        restored.erase("MissionManager"); // drawn afresh whenever the missions load
+        EXPECT_EQ(goldIn(restored), 1234);
+        if (first) {
+            EXPECT_EQ(restored, *first);
+        }
+        first = restored;
+    }
+
+    const struct {
+        const char* what;
+        Json detail;
+        int info = 0;
+    } nothingToApply[] = {
+        {"no backup", nullptr},
+        {"an error", nested, 1},
+        {"a record that does not parse", broken},
+        {"a backup that is no object", "[1, 2]"},
+    };
+    for (const auto& bad : nothingToApply) {
+        SCOPED_TRACE(bad.what);
+        answerWith(bad.detail, bad.info);
+        const Records before = RecordsNow();
+        EXPECT_EQ(WithoutPlayTime(service.Restore()), WithoutPlayTime(before));
+    }
+}
+
+TEST(ServerBackup, SendsNothingBeforeSignInAndAlwaysCallsBack) {
+    ServicePeer peer;
+    peer.Answer("userDataBackup", R"({"detail":"the backup is full"})");
+    const TempFolder folders;
+    TestGame game({.dataDir = folders / "data", .settings = SettingsFor(peer), .waitUntilReady = false});
+    ASSERT_TRUE(LogInManager::Instance()->PlatformUid().empty());
+
+    int callbacks = 0;
+    game->UserDataManager().SaveToServerData(false, [&] { ++callbacks; });
+    game->UserDataManager().LoadFromServerData([&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 2) << "both end at once";
+
+    AwaitAnswer(game, [] { return !LogInManager::Instance()->PlatformUid().empty(); });
+    AwaitAnswer(game, [] { return !OverlayShown(); });
+    game->UserDataManager().SaveToServerData(false, [&] { ++callbacks; });
+    EXPECT_FALSE(OverlayShown());
+    AwaitAnswer(game, [&] { return callbacks == 3; });
+    EXPECT_EQ(peer.Calls().size(), 1u) << "an error answer still ends the backup";
+    EXPECT_TRUE(peer.Calls()[0].text.find(kPlayer) != std::string::npos);
+}
+
+TEST(ClientReset, TheNextStartIsANewPlayers) {
+    const TempFolder folders;
+    const fs::path reset = folders / "reset";
+    const fs::path empty = folders / "no-records";
+    const fs::path afterReset = folders / "after-reset.json";
+    PlaceReturningPlayer(reset);
+
+    InOwnProcess([&] {
+        TestGame game({.dataDir = reset});
+        game->UserDataManager().ClientReset();
+        EXPECT_TRUE(Device::Requested().quit);
+        game.Frame();
+        for (const UserData::SaveSlot& slot : UserData::SaveSlots())
+            EXPECT_EQ(ReadFile(reset / "SaveData" / fmt::format("{}.json", slot.key)), slot.ResetText());
+        EXPECT_THAT(game.LogText(), testing::HasSubstr("clientReset"));
+    });
+    InOwnProcess([&] {
+        TestGame game({.dataDir = reset, .returningPlayer = false});
+        WriteRecords(afterReset, RecordsNow());
+        // The account is still the synchronized one, so it is not asked where its progress lives.
+        AwaitAnswer(game, [] { return LogInManager::Instance()->IsLogin(); });
+        game.Wait(2);
+        EXPECT_FALSE(game.Find("PopupDataSelect"));
+    });
+
+    // A save folder without a single record: every manager starts as it does for a new player.
+    fs::create_directories(empty / "SaveData");
+    ReplaceFile(empty / "SaveData" / "notes.txt", "");
+    InOwnProcess([&] {
+        TestGame game({.dataDir = empty, .returningPlayer = false});
+        EXPECT_EQ(RecordsNow(), ReadRecords(afterReset));
+    });
+}
+
+} // namespace
+} // namespace brimvale::test
