@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "core/utility/SpriteControl.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/effects/EffecManager.h"
 #include "gameplay/run/MainController.h"
@@ -15,6 +18,7 @@
 #include "progression/missions/MissionManager.h"
 #include "progression/skins/AvatarManager.h"
 #include "saves/SaveFolder.h"
+#include "screens/widgets/UiPlayerSkinImage.h"
 #include "support/basic/OwnProcess.h"
 #include "support/game/TestGame.h"
 
@@ -142,6 +146,49 @@ TEST(SavedRun, TheNextStartFindsTheRunsResult) {
     std::ranges::sort(expectedFiles);
     EXPECT_EQ(files, expectedFiles);
     EXPECT_THAT(differences, testing::IsEmpty());
+}
+
+void CollectSkinPictures(const SceneObject& object, std::vector<const UiPlayerSkinImage*>& pictures) {
+    for (const auto& component : object.Components()) {
+        if (const auto* picture = dynamic_cast<const UiPlayerSkinImage*>(component.get()))
+            pictures.push_back(picture);
+    }
+    for (const auto& child : object.Children()) CollectSkinPictures(*child, pictures);
+}
+
+// The lobby that the payout returns to shows the new counts and the skin that is worn.
+TEST(SavedRun, TheLobbyShowsWhatTheRunPaid) {
+    TestGame game;
+    game->AvatarManager().List()[2]->SetOwn(true);
+    game->AvatarManager().SetCurrentSkin(2);
+    game->ItemManager().GetItem("gem")->SetValue(9);
+    PlayPaidRun(game);
+    game.Play("tap OnClickFinished\nuntil btnStart");
+
+    const auto shown = [&](const char* counter) {
+        return game.Find(std::string(counter) + "/tmpValue")->Require<Text>().text;
+    };
+    EXPECT_EQ(shown("goldInidcator"), std::to_string(game->ItemManager().GetItem("gold")->Value()));
+    EXPECT_EQ(shown("gemInidcator"), std::to_string(game->ItemManager().GetItem("gem")->Value()));
+    ASSERT_GT(game->ItemManager().GetItem("gold")->Value(), 0);
+
+    game->ItemManager().GetItem("gold")->AddValue(5);
+    EXPECT_EQ(shown("goldInidcator"), std::to_string(game->ItemManager().GetItem("gold")->Value()));
+
+    // The pictures of the other modes' scenery wait until their mode is chosen.
+    const Sprite* worn =
+        SpriteControl::GetSprite(game->AvatarManager().CurrentPlayerbleAvatar().Row().Thumnail);
+    ASSERT_NE(worn, nullptr);
+    for (const int mode : {0, 1}) {
+        game->GameDifficultModeManager().SetMainDifficulty(mode);
+        game.Wait(0.5);
+        std::vector<const UiPlayerSkinImage*> pictures;
+        for (const auto& object : World::Current().Objects()) CollectSkinPictures(*object, pictures);
+        std::erase_if(pictures,
+                      [](const UiPlayerSkinImage* picture) { return !picture->Object().IsActive(); });
+        EXPECT_GE(pictures.size(), 2u);
+        for (const UiPlayerSkinImage* picture : pictures) EXPECT_EQ(picture->imgSkin->sprite, worn);
+    }
 }
 
 } // namespace
