@@ -128,19 +128,21 @@ TEST(DamagedSaves, EveryDamagedCopyIsKept) {
     EXPECT_EQ(ReadFile(kept / "ItemManager.3.json"), "{\"list\":");
 }
 
-// A write that was cut short leaves its temporary file, which is not progress; any other file means that the
-// player has played before.
+// A first start has no save folder. A write that was cut short leaves its temporary file, which is not
+// progress either; any other file means that the player has played before.
 TEST(DamagedSaves, AnUnfinishedWriteIsNotTakenForProgress) {
     const struct {
         const char* file;
         bool loaded;
-    } cases[] = {{"ItemManager.json.tmp", false}, {"notes.txt", true}};
+    } cases[] = {{"", false}, {"ItemManager.json.tmp", false}, {"notes.txt", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         TempFolder folder;
         const SaveFolder saves(folder / "data");
-        fs::create_directories(saves.Path());
-        ReplaceFile(saves.Path() / c.file, kGoodGems);
+        if (*c.file) {
+            fs::create_directories(saves.Path());
+            ReplaceFile(saves.Path() / c.file, kGoodGems);
+        }
         InOwnProcess([&] {
             TestGame game({.dataDir = folder / "data"});
             EXPECT_EQ(Count(*game.operator->(), "gem"), 0);

@@ -8,6 +8,7 @@
 #include "progression/missions/MissionManager.h"
 #include "saves/SaveFolder.h"
 #include "saves/UserDataManager.h"
+#include "support/basic/LogCapture.h"
 #include "support/game/TestGame.h"
 
 namespace brimvale::test {
@@ -113,6 +114,19 @@ TEST(SaveOrder, ASaveOfSomeManagersWritesOnlyTheirFiles) {
     for (const auto& entry : fs::directory_iterator(saves.Path())) written.push_back(entry.path().filename());
     std::ranges::sort(written);
     EXPECT_THAT(written, ElementsAreArray({"ItemManager.json", "MissionManager.json"}));
+}
+
+TEST(SaveOrder, AFileThatCannotBeWrittenLeavesTheOthersWritten) {
+    TempFolder folder;
+    TestGame game({.dataDir = folder / "data"});
+    const SaveFolder saves(game.DataFolder());
+    fs::create_directories(saves.File("PassManager")); // where the file should go
+    LogCapture log;
+    game->UserDataManager().RequestLocalSave(game->SystemComponents());
+    EXPECT_EQ(log.Count("Local save failed: "), 1);
+    EXPECT_EQ(log.Count("Successfully saved "), 10);
+    EXPECT_TRUE(fs::exists(saves.File("UserProfileInfoManager")));
+    EXPECT_TRUE(fs::is_directory(saves.File("PassManager")));
 }
 
 } // namespace
