@@ -57,13 +57,14 @@ void UserDataManager::LoadClientData() {
     std::vector<PendingLoad> loads;
     for (const SaveSlot& slot : SaveSlots()) loads.push_back(LocalDataLoad(slot));
     for (std::size_t i = 0; i < loads.size(); ++i) {
-        // A record that its manager cannot take would otherwise stop every start from now on.
+        // A record that its manager cannot take would otherwise stop every start from now on. It may have
+        // been taken in part, so the file is kept for recovery before the next save replaces it.
         try {
             loads[i]();
         } catch (const FatalError&) {
             throw;
         } catch (const std::exception& failure) {
-            Log::Error("Cannot load {}: {}", SaveSlots()[i].key, failure.what());
+            Log::Error("UserDataManager Initialize failed: {}", failure.what());
             SetAside(SaveSlots()[i].key);
         }
     }

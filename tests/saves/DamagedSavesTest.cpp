@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/events/ObjectiveEvent.h"
 #include "progression/artifacts/ArtifactManager.h"
 #include "progression/difficulty/GameDifficultModeManager.h"
 #include "progression/items/ItemManager.h"
@@ -126,6 +127,30 @@ TEST(DamagedSaves, EveryDamagedCopyIsKept) {
     EXPECT_EQ(ReadFile(kept / "ItemManager.json"), "{");
     EXPECT_EQ(ReadFile(kept / "ItemManager.2.json"), "[");
     EXPECT_EQ(ReadFile(kept / "ItemManager.3.json"), "{\"list\":");
+}
+
+// Something that fails while a manager takes its record, here a screen that cannot show a loaded skin.
+TEST(DamagedSaves, AManagerThatFailsOnItsRecordDoesNotStopTheStart) {
+    TempFolder folder;
+    const SaveFolder saves(folder / "data");
+    const std::string skins = R"({"ci":2,"list":[{"k":"face_3","io":true}]})";
+    saves.Write("AvatarManager", skins);
+    saves.Write("ItemManager", kGoodGems);
+
+    InOwnProcess([&] {
+        struct Failing : Tracked {
+            void On(const EventData<AvatarInfo>& skin) {
+                if (skin.data->Row().Key == "face_3") throw std::runtime_error("no picture of face_3");
+            }
+        } failing;
+        ObjectiveEvent<AvatarInfo>::AddEvent(EObjectEvent::OnUpdateAvatarInfo, Bind<&Failing::On>(failing));
+        TestGame game({.dataDir = folder / "data"});
+        EXPECT_TRUE(game->IsInitialized());
+        EXPECT_EQ(Count(*game.operator->(), "gem"), 77);
+        EXPECT_THAT(game.LogText(),
+                    testing::HasSubstr("UserDataManager Initialize failed: no picture of face_3"));
+    });
+    EXPECT_EQ(ReadFile(saves.Path() / "Damaged" / "AvatarManager.json"), skins);
 }
 
 // A first start has no save folder. A write that was cut short leaves its temporary file, which is not
