@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/events/ObjectiveEvent.h"
+#include "engine/base/Failure.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/system/Device.h"
@@ -55,7 +56,18 @@ void UserDataManager::LoadClientData() {
 
     std::vector<PendingLoad> loads;
     for (const SaveSlot& slot : SaveSlots()) loads.push_back(LocalDataLoad(slot));
-    for (const PendingLoad& load : loads) load();
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        // A record that its manager cannot take would otherwise stop every start from now on. It may have
+        // been taken in part, so the file is kept for recovery before the next save replaces it.
+        try {
+            loads[i]();
+        } catch (const FatalError&) {
+            throw;
+        } catch (const std::exception& failure) {
+            Log::Error("UserDataManager Initialize failed: {}", failure.what());
+            SetAside(SaveSlots()[i].key);
+        }
+    }
     ObjectiveEvent<UserDataManager>::OnEvent(EObjectEvent::OnFinishedLoadLocalData, {this});
 }
 

@@ -9,7 +9,7 @@
 namespace brimvale {
 
 struct MainDiffcultData : IRowSaveData {
-    std::int64_t ms = 0; // the stored score
+    std::optional<std::int64_t> ms; // the stored score; an entry without one is skipped
     BRIMVALE_FIELDS(MainDiffcultData, ms)
 };
 

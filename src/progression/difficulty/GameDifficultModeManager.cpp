@@ -48,7 +48,9 @@ void GameDifficultModeManager::SetMainDifficulty(EDifficulty main) {
 }
 
 void GameDifficultModeManager::SetMainDifficulty(int position) {
-    SetMainDifficulty(kModeOrder.at(static_cast<std::size_t>(position)));
+    if (position < 0 || position >= std::ssize(kModeOrder))
+        return Log::Error("There is no mode at position {}", position);
+    SetMainDifficulty(kModeOrder[static_cast<std::size_t>(position)]);
 }
 
 void GameDifficultModeManager::SetSubDifficulty(ESubDifficulty sub) {

@@ -32,7 +32,7 @@ public:
     void SetDifficulty(EDifficulty main, ESubDifficulty sub);
     void SetSubDifficulty(ESubDifficulty sub);
 
-    /// Both go back to the first level. The position is one in kModeOrder.
+    /// Both go back to the first level. The position is one in kModeOrder; another is logged and ignored.
     void SetMainDifficulty(EDifficulty main);
     void SetMainDifficulty(int position);
 

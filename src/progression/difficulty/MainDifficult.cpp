@@ -12,7 +12,7 @@ void MainDifficult::SetScore(std::int64_t score) {
 }
 
 void MainDifficult::LoadData(const MainDiffcultData& data) {
-    _maxScore = SavedCount("a mode's score", data.ms);
+    if (data.ms) _maxScore = SavedCount("a mode's score", *data.ms);
 }
 
 } // namespace brimvale

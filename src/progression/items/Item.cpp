@@ -25,7 +25,14 @@ bool Item::TryConsum(std::int64_t count) {
 }
 
 void Item::Consum(std::int64_t count) {
-    _value = count >= _value ? 0 : SaturatingAdd(_value, -count);
+    if (count >= _value) {
+        _value = 0;
+    } else if (count >= 0) {
+        _value -= count;
+    } else {
+        // A negative count adds; -(count + 1) exists even for the lowest count.
+        _value = SaturatingAdd(SaturatingAdd(_value, -(count + 1)), 1);
+    }
     ObjectiveEvent<std::string>::OnEvent(EObjectEvent::MissionProgress, {"Consum" + Key(), count});
     Update();
 }

@@ -1,6 +1,7 @@
 #include "progression/profile/PlayTimeRewardSystem.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/GameManager.h"
 #include "core/events/EReddotKey.h"
@@ -26,7 +27,12 @@ float WaitSeconds() {
 
 std::vector<ItemInfo> ReadDailyRewards() {
     const auto keys = ParseUtility::ToStringArray(TableConfig::GetString(EConfig::DailyPlayTimeReward));
-    const auto values = ParseUtility::ToLongArray(TableConfig::GetString(EConfig::DailyPlayTimeRewardValue));
+    std::vector<std::int64_t> values;
+    try {
+        values = ParseUtility::ToLongArray(TableConfig::GetString(EConfig::DailyPlayTimeRewardValue));
+    } catch (const std::invalid_argument& failure) {
+        Log::Error("DailyPlayTimeRewardValue: {}", failure.what());
+    }
     if (values.size() < keys.size()) Log::Error("DailyPlayTimeRewardValue lacks an amount for some rewards");
 
     std::vector<ItemInfo> rewards;
