@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/base/Numbers.h"
@@ -62,10 +62,15 @@ DropItem* NearestTimedItem() {
     return nearest;
 }
 
-/// Each gold pickup logs its amount and where it lay.
+/// Each gold pickup logs its amount and where it lay, as "gold:5, (x, y, z)"; the score's line has no place.
 int GoldPickups(const std::string& log) {
-    static const std::regex pickup(R"(gold:\d+, \()");
-    return static_cast<int>(std::distance(std::sregex_iterator(log.begin(), log.end(), pickup), {}));
+    int count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("gold:");
+        count += at != std::string::npos && line.find(", (", at) != std::string::npos;
+    }
+    return count;
 }
 
 /// A shield charge for every tap, through the effect buttons that the development setting shows.
