@@ -157,6 +157,33 @@ std::vector<EffectCase> Cases() {
              EXPECT_EQ(arena.Player().ShieldValue(), 0);
              EXPECT_FALSE(arena.Effects().Find(Kind::Shield)->IsActive());
          }},
+        {"ShieldStacksAndEndsWithItsLastCharge",
+         [](RunningArena& arena) {
+             ActivateItem(arena, Kind::Shield);
+             arena.game.Wait(1);
+             ActivateItem(arena, Kind::Shield);
+             EXPECT_EQ(arena.Player().ShieldValue(), 2);
+             EXPECT_NE(arena.game.Find("Shield/goActive"), nullptr);
+
+             arena.Player().OnDead("a first hit");
+             EXPECT_EQ(arena.Player().ShieldValue(), 1);
+             EXPECT_TRUE(arena.Effects().Find(Kind::Shield)->IsActive());
+             arena.Player().OnDead("a second hit");
+             EXPECT_EQ(arena.Player().State(), EUnitState::Idle);
+             EXPECT_EQ(arena.Player().ShieldValue(), 0);
+             EXPECT_FALSE(arena.Effects().Find(Kind::Shield)->IsActive());
+             arena.game.Frame();
+             EXPECT_EQ(arena.game.Find("Shield/goActive"), nullptr);
+         }},
+        {"ShieldTakesEveryChargeWhenItsTimeIsUp",
+         [](RunningArena& arena) {
+             for (int i = 0; i < 3; ++i) ActivateItem(arena, Kind::Shield);
+             EXPECT_EQ(arena.Player().ShieldValue(), 3);
+             arena.game.Wait(Power(EConfig::SheldDuration) + 0.1);
+             EXPECT_EQ(arena.Player().ShieldValue(), 0);
+             arena.Player().OnDead("a hit");
+             EXPECT_EQ(arena.Player().State(), EUnitState::Dead);
+         }},
         {"Bomb",
          [](RunningArena& arena) {
              const float range = Power(EConfig::BoomRange);
