@@ -103,6 +103,26 @@ TEST(Patterns, LineKillsOnlyOnItsLineAndOnlyOnceArmed) {
     EXPECT_EQ(arena.Player().State(), EUnitState::Dead);
 }
 
+TEST(Patterns, ArmedLineStrikesEveryFrameAndCanTakeTwoShieldChargesInOne) {
+    RunningArena arena;
+    Player& player = arena.Player();
+    Ref<Enemy> beacon = arena.SpawnEnemy("line", {});
+    const auto& attack = *beacon->FindFunction<BulletLineAttack>();
+    const auto [low, high] = std::minmax({attack.StartVector(), attack.FinishedVector()},
+                                         [](Vec3 a, Vec3 b) { return a.x < b.x; });
+    // Halfway between two of the points that strike, each within reach.
+    const Vec3 between = low + Normalized(high - low) * BulletLineAttack::PointRange * 40.5f;
+    beacon->Object().SetPosition(player.Object().Position() - between);
+
+    player.SetShield(5);
+    ASSERT_TRUE(arena.game.RunUntil([&] { return attack.IsArmed(); }, 4));
+    EXPECT_EQ(player.ShieldValue(), 3);
+    arena.game.Frame();
+    EXPECT_EQ(player.ShieldValue(), 1);
+    arena.game.Frame();
+    EXPECT_EQ(player.State(), EUnitState::Dead);
+}
+
 struct DrawnLine {
     float halfWidth = 0;  // the farthest that any corner lies off the lethal line, in pixels
     float spine = 0;      // the farthest that the middle of a quad's end lies off it
