@@ -65,7 +65,9 @@ void PlayerBuffBase::DisposeTargetEffect(IPlayer& target) {
 
 void PlayerBuffBase::DisposeAllEffect() {
     for (const auto& target : std::exchange(_effectCharacter, {})) {
-        if (target) DisposeTargetEffect(*target);
+        if (!target) continue;
+        OnClearing();
+        DisposeTargetEffect(*target);
     }
 }
 

@@ -38,6 +38,9 @@ protected:
     virtual void OnBeginning() { LogBeginning(); }
     virtual void OnEnding() { LogEnding(); }
 
+    /// Comes before each target loses the buff because the effect ended.
+    virtual void OnClearing() {}
+
     virtual void AddBuffCallback(IPlayer& target);
     virtual void DisposeBuffCallback(IPlayer& target);
     virtual void OnTargetDead(IPlayer& target) { DisposeTargetEffect(target); }

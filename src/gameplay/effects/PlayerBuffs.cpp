@@ -48,7 +48,6 @@ void ShieldEffect::OnEnding() {
     if (_effect) _effect->Object().Destroy();
     ObjectiveEvent<IShieldAble>::RemoveEvent(EObjectEvent::OnHitShield,
                                              Bind<&ShieldEffect::OnActivateShield>(*this));
-    Log::Info("ShieldClear");
 }
 
 void ShieldEffect::OnActivateShield(const EventData<IShieldAble>& event) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/events/EventData.h"
+#include "engine/base/Log.h"
 #include "gameplay/effects/PlayerBuffBase.h"
 
 namespace brimvale {
@@ -64,6 +65,7 @@ private:
     void Undo(IPlayer& target) override { target.SetShield(0); }
     void OnBeginning() override;
     void OnEnding() override;
+    void OnClearing() override { Log::Info("ShieldClear"); }
     void OnActivateShield(const EventData<IShieldAble>& event);
 
     Ref<EffectAnimationObject> _effect; // the latest; earlier ones run out their own time

@@ -54,6 +54,12 @@ void PlayerManager::SetMap() {
     for (std::size_t i = 0; i < goMap.size(); ++i) goMap[i]->SetActive(i == ModeIndex());
 }
 
+void PlayerManager::Destroyed() {
+    Dispose();
+    ObjectiveEvent<SettingInfo>::RemoveEvent(EObjectEvent::OnUpdateSetting,
+                                             Bind<&PlayerManager::OnUpdateSetting>(*this));
+}
+
 void PlayerManager::Dispose() {
     GameManager::Instance().ArtifactManager().Disable();
     stageController->Dispose();

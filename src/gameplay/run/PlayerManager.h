@@ -38,7 +38,7 @@ public:
 private:
     void Created() override;
     void Started() override { SetMap(); }
-    void Destroyed() override { Dispose(); }
+    void Destroyed() override;
 
     void StartMusic();
     void OnUpdateSetting(const EventData<SettingInfo>& event);

@@ -1,5 +1,7 @@
 #include "gameplay/spawning/DropItem.h"
 
+#include <utility>
+
 #include "core/events/ObjectiveEvent.h"
 #include "engine/scene/Time.h"
 #include "gameplay/units/Player.h"
@@ -13,7 +15,8 @@ constexpr float kPickupDistance = 2;
 
 } // namespace
 
-void DropItem::Started() {
+void DropItem::Enabled() {
+    if (std::exchange(_wasEnabled, true)) return;
     _target = dynamic_cast<Player*>(UnitManager::FirstOf(ETeam::First));
 }
 

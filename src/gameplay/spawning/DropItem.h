@@ -32,9 +32,12 @@ public:
 private:
     /// A pickup stays out of the unit registry, where a bomb would find it.
     void Created() override {}
-    void Started() override;
+
+    /// Looks for the player the first time the pickup is enabled.
+    void Enabled() override;
 
     Ref<Player> _target;
+    bool _wasEnabled = false;
     float _currentLifeTime = 0;
 };
 

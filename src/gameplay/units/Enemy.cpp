@@ -37,6 +37,7 @@ void Enemy::OnDead(std::string_view log) {
 
 void Enemy::CallbackDestroy() {
     ForEachFunction([](ICharacterRegisterFunction& function) { function.Dispose(); });
+    ObjectiveEvent<Player>::RemoveEvent(EObjectEvent::OnPlayerRevive, Bind<&Enemy::OnPlayerRevive>(*this));
     ObjectiveEvent<Enemy>::OnEvent(EObjectEvent::OnEnemyDestroy, {this});
     Character::CallbackDestroy();
 }

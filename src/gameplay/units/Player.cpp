@@ -62,6 +62,7 @@ void Player::Dispose() {
 
 void Player::CallbackDestroy() {
     PlayerEvent::OnEvent("OnDestroyPlayer", {this});
+    ObjectiveEvent<Enemy>::RemoveEvent("OnStartEnemy", Bind<&Player::OnEnemyAwake>(*this));
     Character::CallbackDestroy();
 }
 

@@ -12,6 +12,11 @@ void UiIngameItemProfile::Created() {
                                           Bind<&UiIngameItemProfile::OnUpdateEffect>(*this));
 }
 
+void UiIngameItemProfile::Destroyed() {
+    ObjectiveEvent<IEffectBase>::RemoveEvent(EObjectEvent::OnUpdateEffect,
+                                             Bind<&UiIngameItemProfile::OnUpdateEffect>(*this));
+}
+
 void UiIngameItemProfile::OnUpdateEffect(const EventData<IEffectBase>& event) {
     if (event.data->EEffectFunction() == targetFunction) UpdateUi(event.data->IsActive());
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     void Created() override;
+    void Destroyed() override;
     void OnUpdateEffect(const EventData<IEffectBase>& event);
 };
 

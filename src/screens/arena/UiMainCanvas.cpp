@@ -22,6 +22,11 @@ void UiMainCanvas::Created() {
                                      Bind<&UiMainCanvas::OnShowResult>(*this));
 }
 
+void UiMainCanvas::Destroyed() {
+    ObjectiveEvent<Player>::RemoveEvent(EObjectEvent::OnGamePlayFinished,
+                                        Bind<&UiMainCanvas::OnShowResult>(*this));
+}
+
 void UiMainCanvas::Initialize(PlayerManager& playerManager) {
     uiResult->Initialize(playerManager);
     uiStaminaViewer->Initialize(playerManager);

@@ -25,6 +25,7 @@ public:
 private:
     void Created() override;
     void Tick() override;
+    void Destroyed() override;
 };
 
 } // namespace brimvale

@@ -13,6 +13,10 @@ void UiScoreViewer::Created() {
     ObjectiveEvent<MainController>::AddEvent("OnScoreUpdate", Bind<&UiScoreViewer::OnUpdate>(*this));
 }
 
+void UiScoreViewer::Destroyed() {
+    ObjectiveEvent<MainController>::RemoveEvent("OnScoreUpdate", Bind<&UiScoreViewer::OnUpdate>(*this));
+}
+
 void UiScoreViewer::Initialize() {
     _currentViewer = 0;
     _targetValue = 0;

@@ -23,6 +23,7 @@ private:
     void Created() override;
     void Started() override { Initialize(); }
     void Tick() override;
+    void Destroyed() override;
     void OnUpdate(const EventData<MainController>& event);
 
     float _currentViewer = 0;

@@ -13,6 +13,11 @@ void UiStaminaViewer::Created() {
                                      Bind<&UiStaminaViewer::OnPlayerUpdate>(*this));
 }
 
+void UiStaminaViewer::Destroyed() {
+    ObjectiveEvent<Player>::RemoveEvent(EObjectEvent::OnPlayerUpdate,
+                                        Bind<&UiStaminaViewer::OnPlayerUpdate>(*this));
+}
+
 void UiStaminaViewer::Initialize(PlayerManager& user) {
     _user = user;
 }

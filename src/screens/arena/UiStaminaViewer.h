@@ -21,6 +21,7 @@ public:
 
 private:
     void Created() override;
+    void Destroyed() override;
     void OnPlayerUpdate(const EventData<Player>& event) { UpdateUi(*event.data); }
 
     Ref<PlayerManager> _user;

@@ -14,6 +14,7 @@ public:
 
 private:
     void Started() override;
+    void Destroyed() override;
     void OnStageUpdate(const EventData<float>& event);
 };
 
