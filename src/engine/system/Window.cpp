@@ -43,7 +43,10 @@ struct Video {
         }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             const char* name = SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : SDL_getenv("WAYLAND_DISPLAY");
-            throw FatalError(fmt::format("cannot open the display {}: {}", name ? name : "", SDL_GetError()));
+            const FatalError failure(
+                fmt::format("cannot open the display {}: {}", name ? name : "", SDL_GetError()));
+            SDL_Quit();
+            throw failure;
         }
     }
     ~Video() { SDL_Quit(); }
