@@ -78,6 +78,15 @@ void QueueInput(const SDL_Event& event, Vec2 density) {
                           at(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEWHEEL: Input::Queue({.kind = Kind::Wheel, .wheel = event.wheel.preciseY}); break;
+        case SDL_WINDOWEVENT:
+            // Whatever held the pointer let go elsewhere, so the character must not run on. A release
+            // while nothing is held does nothing.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                Input::Queue({Kind::Release, at(x, y)});
+            }
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
