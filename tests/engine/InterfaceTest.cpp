@@ -122,9 +122,12 @@ TEST_F(Interface, ATapWithinOneFrameIsNotLost) {
 }
 
 TEST_F(Interface, AListClipsItsRowsAndADragIsNotATap) {
+    AddButton(canvas, "under", {0, 0}, {540, 960});
     ScrollList& list = AddList();
     EXPECT_FALSE(driver.Find("row2"));
+    // Where row1 is clipped away, the press reaches what lies beneath the list.
     Play("press 270 620\nrelease");
+    EXPECT_THAT(std::exchange(tapped, {}), ElementsAre("under"));
 
     Play("press 270 560\nmove 270 500\nwait 1\nrelease\nwait 1");
     EXPECT_NEAR(list.Offset(), 60, 0.5);

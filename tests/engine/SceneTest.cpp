@@ -100,14 +100,17 @@ TEST_F(Scene, TheOldSceneGoesWithWhatItCreatesWhileGoing) {
     const Ref<SceneObject> kept = CreateObject("kept");
     kept->KeepAcrossScenes();
     Probe& old = AddProbe("old");
+    CreateObject("later").Add<Probe>(1);
     Frames();
     old.on["tick"] = [] { LoadScene("next"); };
     old.on["destroyed"] = [] { AddProbe("debris"); };
     TakeTrace();
     Frames();
-    EXPECT_THAT(trace, ElementsAre("old tick", "old disabled", "old destroyed", "debris created",
-                                   "debris enabled", "debris disabled", "debris destroyed", "Next created",
-                                   "Next enabled", "Next started"));
+    // The frame that asked for the change is finished first.
+    EXPECT_THAT(trace,
+                ElementsAre("old tick", "later tick", "later disabled", "later destroyed", "old disabled",
+                            "old destroyed", "debris created", "debris enabled", "debris disabled",
+                            "debris destroyed", "Next created", "Next enabled", "Next started"));
     EXPECT_TRUE(kept);
     EXPECT_THROW(LoadScene("Nowhere"), std::runtime_error);
 }
@@ -183,6 +186,7 @@ TEST_F(Scene, ARoutineEndsWithItsOwnerOrWhenStopped) {
     Probe& dying = AddProbe("dying");
     dying.StartRoutine(HoldWhileWaiting(held));
     AddProbe("living").StartRoutine(HoldWhileWaiting(held))->Stop();
+    Frames(2);
     dying.Object().Destroy();
     Frames();
     EXPECT_EQ(held.use_count(), 1);

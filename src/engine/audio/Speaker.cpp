@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -15,8 +17,36 @@ void Speaker::FreeChunk::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
+namespace {
+
+/// Keeps what the sound libraries write to standard error, which they do at length when there is no
+/// device, out of the player's terminal for as long as it lives.
+class QuietStandardError {
+public:
+    QuietStandardError() : _kept(::dup(STDERR_FILENO)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_kept >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (_kept < 0) return;
+        ::dup2(_kept, STDERR_FILENO);
+        ::close(_kept);
+    }
+
+private:
+    int _kept;
+};
+
+} // namespace
+
 Speaker::Speaker() {
-    _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    {
+        const QuietStandardError quiet;
+        _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
     if (_open) {
         Mix_AllocateChannels(kChannels);
     } else {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -23,24 +25,41 @@ using Clock = std::chrono::steady_clock;
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
+/// The display systems that the environment names, in the order to try them.
+std::string NamedDisplays() {
+    std::string drivers;
+    if (SDL_getenv("DISPLAY")) drivers = "x11";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
 struct Video {
     Video() {
-        // Asked for no driver in particular, SDL would fall back to one that shows nothing.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
-        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-            throw FatalError("there is no display to open a window on");
+        // Left to itself, SDL would try displays that nobody named, and fall back to one that shows nothing.
+        if (!SDL_getenv("SDL_VIDEODRIVER")) {
+            const std::string drivers = NamedDisplays();
+            if (drivers.empty()) throw FatalError("there is no display to open a window on");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         }
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            throw FatalError(fmt::format("cannot open the display: {}", SDL_GetError()));
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            const char* name = SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : SDL_getenv("WAYLAND_DISPLAY");
+            const FatalError failure(
+                fmt::format("cannot open the display {}: {}", name ? name : "", SDL_GetError()));
+            SDL_Quit();
+            throw failure;
+        }
     }
     ~Video() { SDL_Quit(); }
 };
 
+/// The largest portrait window that leaves a margin of the desktop free.
 Vec2 SizeThatFitsDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::kDesignSize;
-    constexpr float kShareOfHeight = 0.9f;
-    return Screen::kDesignSize * (kShareOfHeight * static_cast<float>(desktop.h) / Screen::kDesignSize.y);
+    constexpr float kShare = 0.9f;
+    const Vec2 fit = kShare * Vec2(desktop.w, desktop.h) / Screen::kDesignSize;
+    const Vec2 size = Screen::kDesignSize * std::min(fit.x, fit.y);
+    return {std::floor(size.x), std::floor(size.y)};
 }
 
 /// A finger arrives as the mouse too.
@@ -59,6 +78,15 @@ void QueueInput(const SDL_Event& event, Vec2 density) {
                           at(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEWHEEL: Input::Queue({.kind = Kind::Wheel, .wheel = event.wheel.preciseY}); break;
+        case SDL_WINDOWEVENT:
+            // Whatever held the pointer let go elsewhere, so the character must not run on. A release
+            // while nothing is held does nothing.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                Input::Queue({Kind::Release, at(x, y)});
+            }
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
