@@ -1,8 +1,13 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <typeindex>
 
 #include "core/events/ObjectiveEvent.h"
+#include "engine/base/Files.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -128,6 +133,27 @@ TEST(GameManager, NothingIsSavedAtShutdown) {
         fs::remove_all(data / "SaveData");
     });
     EXPECT_FALSE(fs::exists(data / "SaveData"));
+}
+
+TEST(GameManager, ADamagedTableEndsTheProgramNamingItAndTouchesNoSave) {
+    const TempFolder folder;
+    fs::copy(BuildFolder() / "resources", folder / "resources", fs::copy_options::recursive);
+    fs::resize_file(folder / "resources/Table/TableMission.bytes", 50);
+    fs::create_directories(folder / "data/SaveData");
+    const std::string saved = R"({"data":[{"k":"gold","v":77,"m":77}]})";
+    ReplaceFile(folder / "data" / kItems, saved);
+    ReplaceFile(folder / "script", "wait 30\n");
+
+    const std::string command =
+        fmt::format("'{}' --data-dir '{}' --resources '{}' '{}' 2>'{}'", (BuildFolder() / "brimvale-drive").string(),
+                    (folder / "data").string(), (folder / "resources").string(), (folder / "script").string(),
+                    (folder / "errors").string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_THAT(ReadFile(folder / "errors"), testing::HasSubstr("Table/TableMission.bytes"));
+    EXPECT_EQ(ReadFile(folder / "data" / kItems), saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data/SaveData"), {}), 1);
 }
 
 } // namespace
