@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/utility/SpriteControl.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizeInfo.h"
@@ -166,6 +168,23 @@ TEST(CommonPopups, TheBackKeyClosesTheNewestFirst) {
     EXPECT_TRUE(UiDepthManager::IsUsedPopup());
     game.Back();
     game.Frame();
+}
+
+TEST(CommonPopups, OneMadeBeforeAnyCanvasIsDrawnAndOnesThatGoWithTheirSceneAreForgotten) {
+    TestGame game({.waitUntilReady = false});
+    ASSERT_EQ(UiDepthManager::PopupList().size(), 1u);
+    const SceneObject& loading = *UiDepthManager::PopupList()[0];
+    EXPECT_NE(loading.Get<UiLoading>(), nullptr);
+    EXPECT_TRUE(loading.Parent() == nullptr && loading.Get<Canvas>() != nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return game->IsInitialized(); }, 10));
+    EXPECT_TRUE(UiDepthManager::IsUsedPopup());
+
+    UiDepthManager::ShowPopup<UiLobbySelect>("LobbyPopupCommon");
+    EXPECT_EQ(UiDepthManager::Root(), UiDepthManager::PopupList()[0]->Parent());
+    LoadScene("Lobby");
+    game.Wait(0.5);
+    EXPECT_TRUE(UiDepthManager::IsUsedPopup());
+    EXPECT_NE(UiDepthManager::Root(), nullptr);
 }
 
 TEST(CommonPopups, MessagesAndToastsCloseThemselves) {
