@@ -54,6 +54,20 @@ TEST(ObjectiveEvent, CallsWhatWasRegisteredWhenTheRaiseBegan) {
     Texts::RemoveEvent(kKey, late.Text());
 }
 
+TEST(ObjectiveEvent, TheLastHandlerOfAKeyMayRemoveItselfAsItIsCalled) {
+    std::vector<std::string> calls;
+    Listener listener(calls, "x");
+    listener.onCall = [&] { Texts::RemoveEvent("ItemUpdate:gem", listener.Text()); };
+    Texts::AddEvent("ItemUpdate:gem", listener.Text());
+    Texts::OnEvent("ItemUpdate:gem", {"1"});
+    Texts::OnEvent("ItemUpdate:gem", {"2"});
+    listener.onCall = nullptr;
+    Texts::AddEvent("ItemUpdate:gem", listener.Text());
+    Texts::OnEvent("ItemUpdate:gem", {"3"});
+    EXPECT_THAT(calls, ElementsAre("x:1", "x:3"));
+    Texts::RemoveEvent("ItemUpdate:gem", listener.Text());
+}
+
 TEST(ObjectiveEvent, AHandlerAddedTwiceIsCalledTwiceAndRemovedOnceAtATime) {
     std::vector<std::string> calls;
     Listener listener(calls, "x");
