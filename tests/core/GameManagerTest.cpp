@@ -7,8 +7,8 @@
 #include <typeindex>
 
 #include "core/events/ObjectiveEvent.h"
-#include "engine/base/Files.h"
 #include "core/sound/SoundManager.h"
+#include "engine/base/Files.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "gameplay/effects/EffecManager.h"
@@ -144,10 +144,10 @@ TEST(GameManager, ADamagedTableEndsTheProgramNamingItAndTouchesNoSave) {
     ReplaceFile(folder / "data" / kItems, saved);
     ReplaceFile(folder / "script", "wait 30\n");
 
-    const std::string command =
-        fmt::format("'{}' --data-dir '{}' --resources '{}' '{}' 2>'{}'", (BuildFolder() / "brimvale-drive").string(),
-                    (folder / "data").string(), (folder / "resources").string(), (folder / "script").string(),
-                    (folder / "errors").string());
+    const std::string command = fmt::format("'{}' --data-dir '{}' --resources '{}' '{}' 2>'{}'",
+                                            (BuildFolder() / "brimvale-drive").string(),
+                                            (folder / "data").string(), (folder / "resources").string(),
+                                            (folder / "script").string(), (folder / "errors").string());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
