@@ -2,6 +2,7 @@
 
 #include <list>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/Files.h"
 #include "engine/system/Resources.h"
@@ -67,22 +68,42 @@ TEST_F(SampleTables, DecodeToTheirRowsAndEncodeToTheSameBytes) {
 }
 
 TEST_F(SampleTables, DamageGivesRowsOrAFailure) {
+    // A failure says what it could not read, that the list is absent, or which row's key is wrong.
+    std::set<std::string> unclear;
+    const auto expectClear = [&](const std::runtime_error& failure) {
+        const std::string_view message = failure.what();
+        if (!message.starts_with("Could not deserialize ") && !message.starts_with("row ") &&
+            !message.ends_with(" is absent")) {
+            unclear.emplace(message);
+        }
+    };
     const std::string file = ReadFile(Fixture("tables/TableProduct.bytes"));
     TableProduct table;
+    int loaded = 0;
+    testing::internal::CaptureStdout();
     for (std::size_t at = 0; at < file.size(); ++at) {
-        EXPECT_THROW(table.LoadFromBinary(file.substr(0, at)), std::runtime_error) << "cut at " << at;
+        try {
+            table.LoadFromBinary(file.substr(0, at));
+            unclear.insert("cut at " + std::to_string(at) + " loads");
+        } catch (const std::runtime_error& failure) {
+            expectClear(failure);
+        }
 
-        for (const char flip : {'\x01', '\x80', '\xff'}) {
+        for (int flip = 1; flip < 256; ++flip) {
             std::string changed = file;
-            changed[at] ^= flip;
+            changed[at] = static_cast<char>(changed[at] ^ flip);
             try {
                 table.LoadFromBinary(changed);
+                ++loaded;
                 for (const RowProduct& row : table) EXPECT_EQ(table.Get(row.Key), &row);
             } catch (const std::runtime_error& failure) {
-                EXPECT_STRNE(failure.what(), "");
+                expectClear(failure);
             }
         }
     }
+    testing::internal::GetCapturedStdout();
+    EXPECT_THAT(unclear, testing::IsEmpty());
+    EXPECT_GT(loaded, 0);
 }
 
 TEST_F(SampleTables, AnEmptyListLoadsButAnAbsentListOrRowDoesNot) {

@@ -37,7 +37,7 @@ SceneObject& Banner(SceneObject& root, const Box& box, Color rim) {
 
 void BuildLoading(SceneObject& root) {
     Place(root, Fill()).Add<UiLoading>();
-    Plate(root, "Shade", "white", Fill(), kNight.Faded(0.85f)).Add<Touchable>();
+    Plate(root, "Shade", "white", Fill(), kNight.Faded(0.95f)).Add<Touchable>();
     Picture(root, "Glow", "glow", Middle(0, 50, 340, 340), kAmber.Faded(0.35f));
     SceneObject& hero = Picture(root, "Hero", "face_1", Middle(0, 50, 160, 160)).Object();
     Caption(root, "Caption", ETextKey::System_1, Loud(30), Middle(0, -70, 400, 48));

@@ -40,7 +40,11 @@ public:
         ListOf(key).Raise(payload);
     }
     static void OnEvent(std::string_view key, const EventData<T>& payload = EventData<T>::Empty) {
-        if (const auto found = _list.find(key); found != _list.end()) found->second.Raise(payload);
+        const auto found = _list.find(key);
+        if (found == _list.end()) return;
+        // A copy shares the list, and outlives the entry that a handler may remove as it runs.
+        const Handlers handlers = found->second;
+        handlers.Raise(payload);
     }
 
 private:
