@@ -27,6 +27,17 @@ void SettingsPopup::Created() {
     btnVibrateOff->onClick.Add(Bind<&SettingsPopup::OnClickVibrateOff>(*this));
 }
 
+void SettingsPopup::Destroyed() {
+    ObjectiveEvent<Country>::RemoveEvent(EObjectEvent::OnChangeCountryLanguage,
+                                         Bind<&SettingsPopup::UpdateUi>(*this));
+    ObjectiveEvent<SettingInfo>::RemoveEvent(EObjectEvent::OnUpdateSetting,
+                                             Bind<&SettingsPopup::UpdateUi>(*this));
+    for (const auto& button : btnClose) button->onClick.Remove(Bind<&SettingsPopup::Close>(*this));
+    btnBgmMute->onClick.Remove(Bind<&SettingsPopup::OnClickBgmMute>(*this));
+    btnSoundMute->onClick.Remove(Bind<&SettingsPopup::OnClickSoundMute>(*this));
+    btnVibrateOff->onClick.Remove(Bind<&SettingsPopup::OnClickVibrateOff>(*this));
+}
+
 void SettingsPopup::UpdateUi() {
     goIsBgmMute->SetActive(Setting().BgmMute());
     goIsSoundMute->SetActive(Setting().SoundMute());

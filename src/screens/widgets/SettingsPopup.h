@@ -31,6 +31,7 @@ public:
 
 protected:
     void Created() override;
+    void Destroyed() override;
 
 private:
     void Enabled() override { UpdateUi(); }
