@@ -44,10 +44,15 @@ float HeightOf(const std::vector<TextLine>& lines) {
     return 1 + static_cast<float>(lines.size() - 1) * kLinePitch;
 }
 
+/// A side of zero sets no limit.
+float Room(float side) {
+    if (side > 0) return side;
+    return kNoLimit;
+}
+
 /// The box in ems.
 Vec2 RoomAt(float size, const TextFormat& format) {
-    return Vec2(format.box.x > 0 ? format.box.x : kNoLimit, format.box.y > 0 ? format.box.y : kNoLimit) /
-           size;
+    return Vec2(Room(format.box.x), Room(format.box.y)) / size;
 }
 
 std::vector<TextLine> LinesAt(float size, std::span<const MeasuredCharacter> text, const TextFormat& format) {
