@@ -84,7 +84,10 @@ private:
         const glm::ivec2 cells = extent / cell;
         for (int row = -cells.y; row <= cells.y; ++row) {
             for (int column = -cells.x; column <= cells.x; ++column) {
-                plant(Vec3{column + Between(-0.4f, 0.4f), 0, row + Between(-0.4f, 0.4f)} * cell, pieces);
+                plant(Vec3{static_cast<float>(column) + Between(-0.4f, 0.4f), 0,
+                           static_cast<float>(row) + Between(-0.4f, 0.4f)} *
+                          cell,
+                      pieces);
             }
         }
         return pieces;

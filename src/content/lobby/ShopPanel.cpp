@@ -81,8 +81,10 @@ float TileSection(SceneObject& list, std::string name, TextKey title, std::initi
     Caption(section, "Title", std::move(title), Loud(24, kGold).Left(), TopLeft(110, 20, 220, 36));
     int index = 0;
     for (const Offer& offer : offers) {
-        const float x = 70 + static_cast<float>(index % 3) * (kTileWidth + kGap);
-        const float y = 44 + kTileHeight / 2 + static_cast<float>(index / 3) * (kTileHeight + kGap);
+        const int row = index / 3;
+        const int column = index % 3;
+        const float x = 70 + static_cast<float>(column) * (kTileWidth + kGap);
+        const float y = 44 + kTileHeight / 2 + static_cast<float>(row) * (kTileHeight + kGap);
         Tile(section, offer, {x, y});
         ++index;
     }
