@@ -46,7 +46,7 @@ void AdManager::LoadRewardedAd() {
     _rewardedAd.Load(RewardedAdUnitId(), _request);
 }
 
-void AdManager::ShowInterstitialAd(Callback callback) {
+void AdManager::ShowInterstitialAd(const Callback& callback) {
     if (IsAdblock()) return RunIfAny(callback);
     if (Advertisement* ad = ReadyIn(&AdManager::_interstitialAd)) {
         RunIfAny(callback);

@@ -25,7 +25,7 @@ public:
     static bool IsAdblock();
 
     /// The callback runs just before the advertisement opens, and not at all if none is ready.
-    static void ShowInterstitialAd(Callback callback);
+    static void ShowInterstitialAd(const Callback& callback);
 
     /// The callback runs only once the reward is earned.
     static void ShowRewardedAd(Callback callback);

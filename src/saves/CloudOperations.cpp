@@ -69,7 +69,7 @@ Task<std::optional<std::string>> SaveObjectData(std::string key, CloudValue valu
                                    });
 }
 
-Task<> ForceSaveSingleData(std::string key, std::string value) {
+Task<> ForceSaveSingleData(const std::string& key, const std::string& value) {
     return OnAnswer(
         Cloud().Save({}, {{key, {NumberOrText(value), std::nullopt}}}),
         [key, value](const CloudStore::WriteLocks& locks) { LogSaved(key, value, locks.at(key)); });
@@ -96,11 +96,11 @@ Task<> RetrieveAllCustomData(std::string customId) {
     });
 }
 
-Task<> ForceDeleteSpecificData(std::string key) {
-    return DeleteSpecificData(std::move(key), std::nullopt);
+Task<> ForceDeleteSpecificData(const std::string& key) {
+    return DeleteSpecificData(key, std::nullopt);
 }
 
-Task<> DeleteSpecificData(std::string key, std::optional<std::string> writeLock) {
+Task<> DeleteSpecificData(const std::string& key, std::optional<std::string> writeLock) {
     return OnAnswer(Cloud().Delete(key, std::move(writeLock)),
                     [key] { Log::Info("Successfully deleted {}", key); });
 }

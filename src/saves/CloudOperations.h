@@ -15,13 +15,13 @@ Task<std::optional<std::string>> SaveObjectData(std::string key, CloudValue valu
                                                 std::optional<std::string> writeLock);
 
 /// Stores a text that reads as a number as that number.
-Task<> ForceSaveSingleData(std::string key, std::string value);
+Task<> ForceSaveSingleData(const std::string& key, const std::string& value);
 
 Task<> ListAllCustomKeys(std::string customId);
 Task<> RetrieveEverything();
 Task<> RetrieveAllCustomData(std::string customId);
-Task<> ForceDeleteSpecificData(std::string key);
-Task<> DeleteSpecificData(std::string key, std::optional<std::string> writeLock);
+Task<> ForceDeleteSpecificData(const std::string& key);
+Task<> DeleteSpecificData(const std::string& key, std::optional<std::string> writeLock);
 
 Task<> ListAllFiles();
 Task<> GetFileMetadata(std::string key);

@@ -76,7 +76,7 @@ Tab MakeTab(SceneObject& parent, std::string name, TextKey key, const Box& box) 
     Caption(flat, "Caption", key, Soft(StyleFor(box).size, Color::Hex(0xb5a6f0)), captionBox);
 
     SceneObject& chosen = Group(object, "Chosen");
-    Caption(AddLipAndFace(chosen, Tone::Mint), "Caption", key, StyleFor(box), captionBox);
+    Caption(AddLipAndFace(chosen, Tone::Mint), "Caption", std::move(key), StyleFor(box), captionBox);
     return {object.Add<Button>(), chosen};
 }
 

@@ -30,7 +30,8 @@ void LogMissingTarget(const TutorialStep& step) {
 /// Each overlay has a twin with its text further down, which leaves a target in the upper half free.
 std::string CoverFor(const SceneObject& target, std::string templatePath) {
     const bool isInUpperHalf = ScreenPositionOf(target).y > Screen::Size().y / 2;
-    return isInUpperHalf ? templatePath + "Down" : templatePath;
+    if (isInUpperHalf) templatePath += "Down";
+    return templatePath;
 }
 
 void PointAt(const SceneObject& target, SceneObject& cover) {

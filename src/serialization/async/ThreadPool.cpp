@@ -15,7 +15,7 @@ public:
     Pool() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         for (unsigned i = 0; i < count; ++i) {
-            _threads.emplace_back([this](std::stop_token stop) {
+            _threads.emplace_back([this](const std::stop_token& stop) {
                 while (const auto work = Take(stop)) work();
             });
         }

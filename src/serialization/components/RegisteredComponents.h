@@ -27,7 +27,7 @@ public:
 
     /// When none of them accepts the type the result is absent, and a type that cannot be absent fails.
     template <class T>
-    static T DeSerialize([[maybe_unused]] ByteArray bytes) {
+    static T DeSerialize([[maybe_unused]] const ByteArray& bytes) {
         if constexpr (std::is_copy_constructible_v<T>) {
             if (auto object = OfferBytes(typeid(T), bytes)) return std::any_cast<T>(std::move(*object));
         }
