@@ -51,7 +51,7 @@ bool HasDownloadData(int version) {
 }
 
 fs::path PrepareDownloadFolder(int version) {
-    const fs::path folder = GetPath(version);
+    fs::path folder = GetPath(version);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -24,7 +24,7 @@ Database::Blob DigestOf(const std::string& code) {
 std::string Issue(Database& database, const std::string& playerId) {
     std::array<unsigned char, 32> secret{};
     if (RAND_bytes(secret.data(), secret.size()) != 1) throw std::runtime_error("no secure random numbers");
-    const std::string code = fmt::format("{:02x}", fmt::join(secret, ""));
+    std::string code = fmt::format("{:02x}", fmt::join(secret, ""));
 
     database.Transact([&] {
         database.Run("DELETE FROM codes WHERE expires <= unixepoch()");

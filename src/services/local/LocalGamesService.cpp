@@ -33,6 +33,7 @@ std::vector<LeaderboardEntry> ReadStandings(Database& database, const std::strin
         {board, places, player});
 
     std::vector<LeaderboardEntry> standings;
+    standings.reserve(rows.size());
     for (const Database::Row& row : rows) {
         standings.push_back({row.Get<std::string>(0), row.Get<std::string>(1), row.Get<std::int64_t>(2),
                              static_cast<int>(row.Get<std::int64_t>(3))});
