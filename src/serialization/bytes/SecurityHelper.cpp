@@ -9,7 +9,8 @@ void Scramble(std::span<char> data, std::array<char, 4> key) {
     // Touches at most a thousand bytes, however long the data.
     std::size_t step = 1;
     while (data.size() / step >= 1000) step *= 10;
-    for (std::size_t visit = 0; visit * step < data.size(); ++visit) data[visit * step] ^= key[visit % 4];
+    for (std::size_t visit = 0; visit * step < data.size(); ++visit)
+        data[visit * step] = static_cast<char>(data[visit * step] ^ key[visit % 4]);
 }
 
 } // namespace
