@@ -69,7 +69,7 @@ void Write(const std::filesystem::path& path, const Entries& entries) {
         }
     }
     if (zip_close(archive.get()) < 0) Fail(path, zip_strerror(archive.get()));
-    archive.release(); // closing freed it
+    static_cast<void>(archive.release()); // closing freed it
 }
 
 } // namespace brimvale::ZipArchive

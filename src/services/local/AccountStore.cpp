@@ -5,13 +5,13 @@ namespace {
 
 constexpr Database::Sql kTables[] = {
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, name TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS codes (digest BLOB PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT "
-    "NULL)",
-    "CREATE TABLE IF NOT EXISTS scores (board TEXT, player TEXT, score INTEGER NOT NULL,"
-    " PRIMARY KEY (board, player))",
+    ("CREATE TABLE IF NOT EXISTS codes (digest BLOB PRIMARY KEY, player TEXT NOT NULL,"
+     " expires INTEGER NOT NULL)"),
+    ("CREATE TABLE IF NOT EXISTS scores (board TEXT, player TEXT, score INTEGER NOT NULL,"
+     " PRIMARY KEY (board, player))"),
     // Every save replaces the row, and AUTOINCREMENT never gives a number twice: that is the write lock.
-    "CREATE TABLE IF NOT EXISTS items (lock INTEGER PRIMARY KEY AUTOINCREMENT, area TEXT NOT NULL,"
-    " key TEXT NOT NULL, value NOT NULL, UNIQUE (area, key))",
+    ("CREATE TABLE IF NOT EXISTS items (lock INTEGER PRIMARY KEY AUTOINCREMENT, area TEXT NOT NULL,"
+     " key TEXT NOT NULL, value NOT NULL, UNIQUE (area, key))"),
     "CREATE TABLE IF NOT EXISTS files (area TEXT, key TEXT, content BLOB NOT NULL, PRIMARY KEY (area, key))",
 };
 
