@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "online/LogInManager.h"
 #include "online/publisher/DataRequest.h"
@@ -26,18 +25,7 @@ protected:
                     Json{{"serviceUrl", peer.Url()}, {"serviceKey", ServicePeer::kKey}, {"playerId", kPlayer}}
                         .dump()}) {
         VlHttpsObject::Instance().setRequestTermTime(0.02f);
-        Await([] { return !LogInManager::Instance()->PlatformUid().empty(); });
-    }
-
-    /// Runs frames until the condition holds, leaving the network its real time.
-    void Await(const std::function<bool()>& condition) {
-        const bool held = game.RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return condition();
-            },
-            60);
-        if (!held) throw StepFailure("no answer came");
+        game.AwaitAnswer([] { return !LogInManager::Instance()->PlatformUid().empty(); });
     }
 
     DataRequest::Callback Counted() {
@@ -57,10 +45,10 @@ TEST_F(Facade, EachCallWaitsForItsOwnAnswer) {
     std::optional<std::string> backup;
     const auto mail = DataRequest::SendGetMailList(Counted());
     const auto load = DataRequest::SendRequestLoad([&](const auto& text) { backup = text; }, Counted());
-    Await([&] { return mail->IsFinished(); });
+    game.AwaitAnswer([&] { return mail->IsFinished(); });
     EXPECT_FALSE(load->IsFinished()) << "the first answer ended both calls";
 
-    Await([&] { return load->IsFinished(); });
+    game.AwaitAnswer([&] { return load->IsFinished(); });
     EXPECT_TRUE(mail->IsSuccess());
     EXPECT_TRUE(load->IsSuccess());
     EXPECT_EQ(backup, R"({"ItemManager":{}})");
@@ -106,7 +94,7 @@ TEST_F(Facade, ReadsEachAnswerIntoItsHandle) {
         peer.Answer(answer.function, answer.reply);
         const int callbacksBefore = callbacks;
         const auto call = answer.send(Counted());
-        Await([&] { return call->IsFinished(); });
+        game.AwaitAnswer([&] { return call->IsFinished(); });
         EXPECT_EQ(callbacks, callbacksBefore + 1);
         EXPECT_EQ(call->IsSuccess(), answer.success);
         EXPECT_EQ(call->Response, answer.response);

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/base/Files.h"
 #include "engine/scene/World.h"
@@ -71,17 +70,6 @@ bool OverlayShown() {
     return World::Current().FindFirst<UiLoading>() != nullptr;
 }
 
-/// Runs frames until the condition holds, leaving the network its real time.
-void AwaitAnswer(TestGame& game, const std::function<bool()>& condition) {
-    const bool held = game.RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return condition();
-        },
-        60);
-    if (!held) throw StepFailure("no answer came");
-}
-
 /// A game signed in as kPlayer that asks the peer, without dawdling between answers.
 struct ServiceGame {
     ServiceGame(const ServicePeer& peer, fs::path dataDir, bool returningPlayer = true)
@@ -89,7 +77,7 @@ struct ServiceGame {
                 .settings = SettingsFor(peer),
                 .returningPlayer = returningPlayer}) {
         VlHttpsObject::Instance().setRequestTermTime(0.02f);
-        AwaitAnswer(game, [] { return !LogInManager::Instance()->PlatformUid().empty(); });
+        game.AwaitAnswer([] { return !LogInManager::Instance()->PlatformUid().empty(); });
     }
 
     /// The records as the restore's callback found them.
@@ -97,7 +85,7 @@ struct ServiceGame {
         std::optional<Records> restored;
         game->UserDataManager().LoadFromServerData([&] { restored = RecordsNow(); });
         EXPECT_TRUE(OverlayShown());
-        AwaitAnswer(game, [&] { return restored.has_value(); });
+        game.AwaitAnswer([&] { return restored.has_value(); });
         EXPECT_FALSE(OverlayShown());
         return *restored;
     }
@@ -126,7 +114,7 @@ TEST(ServerBackup, RestoresEveryRecordIntoAFreshFolder) {
         bool finished = false;
         service.game->UserDataManager().SaveToServerData(true, [&] { finished = true; });
         EXPECT_TRUE(OverlayShown());
-        AwaitAnswer(service.game, [&] { return finished; });
+        service.game.AwaitAnswer([&] { return finished; });
         EXPECT_FALSE(OverlayShown());
     });
 
@@ -228,11 +216,11 @@ TEST(ServerBackup, SendsNothingBeforeSignInAndAlwaysCallsBack) {
     game->UserDataManager().LoadFromServerData([&] { ++callbacks; });
     EXPECT_EQ(callbacks, 2) << "both end at once";
 
-    AwaitAnswer(game, [] { return !LogInManager::Instance()->PlatformUid().empty(); });
-    AwaitAnswer(game, [] { return !OverlayShown(); });
+    game.AwaitAnswer([] { return !LogInManager::Instance()->PlatformUid().empty(); });
+    game.AwaitAnswer([] { return !OverlayShown(); });
     game->UserDataManager().SaveToServerData(false, [&] { ++callbacks; });
     EXPECT_FALSE(OverlayShown());
-    AwaitAnswer(game, [&] { return callbacks == 3; });
+    game.AwaitAnswer([&] { return callbacks == 3; });
     EXPECT_EQ(peer.Calls().size(), 1u) << "an error answer still ends the backup";
     EXPECT_TRUE(peer.Calls()[0].text.find(kPlayer) != std::string::npos);
 }
@@ -257,7 +245,7 @@ TEST(ClientReset, TheNextStartIsANewPlayers) {
         TestGame game({.dataDir = reset, .returningPlayer = false});
         WriteRecords(afterReset, RecordsNow());
         // The account is still the synchronized one, so it is not asked where its progress lives.
-        AwaitAnswer(game, [] { return LogInManager::Instance()->IsLogin(); });
+        game.AwaitAnswer([] { return LogInManager::Instance()->IsLogin(); });
         game.Wait(2);
         EXPECT_FALSE(game.Find("PopupDataSelect"));
     });

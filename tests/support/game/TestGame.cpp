@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Failure.h"
 #include "engine/base/Files.h"
@@ -79,6 +80,16 @@ std::string TestGame::Play(std::string_view script) {
     std::ostringstream output;
     RunScript(*this, steps, output);
     return output.str();
+}
+
+void TestGame::AwaitAnswer(const std::function<bool()>& condition) {
+    const bool held = RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        },
+        60);
+    if (!held) throw StepFailure("no answer came");
 }
 
 } // namespace brimvale::test

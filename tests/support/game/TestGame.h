@@ -70,6 +70,10 @@ public:
     /// Takes the steps of a driver script, one a line, and gives what they printed.
     std::string Play(std::string_view script);
 
+    /// Runs frames until the condition holds, for at most 60 s, leaving a network peer its real time between
+    /// them. Throws StepFailure if no answer came.
+    void AwaitAnswer(const std::function<bool()>& condition);
+
     /// `game->ItemManager()`
     GameManager* operator->() const { return &GameManager::Instance(); }
 };
