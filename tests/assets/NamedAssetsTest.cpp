@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "BuiltTemplates.h"
+#include "core/sound/AnimationEventCaller.h"
+#include "core/utility/SpriteControl.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/system/Resources.h"
+#include "engine/ui/Text.h"
+#include "gameplay/effects/OnDeadEffect.h"
+#include "gameplay/run/PlayerManager.h"
+#include "localization/LocalizeText.h"
+#include "popups/UiBtnShowDepth.h"
+#include "popups/UiSystemTextPopup.h"
+#include "screens/lobby/UiLobbyCanvas.h"
+#include "support/game/TestGame.h"
+#include "tables/Tables.h"
+
+namespace brimvale::test {
+namespace {
+
+bool HasText(std::string_view key) {
+    return Tables::Localize().ContainsKey(key);
+}
+
+bool HasTemplate(std::string_view path) {
+    return Resources::Load<Template>(path) != nullptr;
+}
+
+bool HasClip(std::string_view path) {
+    return Resources::Load<AudioClip>(path) != nullptr;
+}
+
+bool HasSprite(std::string_view name) {
+    return SpriteControl::GetSprite(name) != nullptr;
+}
+
+TEST(NamedAssets, EveryTextKeyMemberHasATextInEveryLanguage) {
+    TestGame game;
+    for (const ETextKey member : kEnumMembers<ETextKey>) {
+        if (member == ETextKey::None) continue;
+        const RowLocalize* row = Tables::Localize().Get(EnumName(member));
+        if (!row) {
+            ADD_FAILURE() << "no text " << EnumName(member);
+            continue;
+        }
+        for (const std::string* text : {&row->Korean, &row->En, &row->Zh, &row->Jp})
+            EXPECT_FALSE(text->empty()) << EnumName(member);
+    }
+}
+
+// What the scene and template builders wire in by name: the texts of their captions, the popups that their
+// buttons open, the effects that their objects leave behind and the clips that they play.
+TEST(NamedAssets, EveryTemplateBuildsAndNamesOnlyWhatExists) {
+    TestGame game;
+    const BuiltTemplates built;
+    for (const auto& [path, failure] : built.Failures()) ADD_FAILURE() << path << ": " << failure;
+
+    int captions = 0;
+    int musicPlayers = 0;
+    built.ForEachObject([&](const std::string& path, const SceneObject& object) {
+        const std::string where = path + " " + object.Name();
+        if (const auto* caption = object.Get<LocalizeText>()) {
+            const std::string key = caption->key.empty() ? EnumName(caption->textKey) : caption->key;
+            if (key != EnumName(ETextKey::None)) {
+                EXPECT_TRUE(HasText(key)) << where << " shows the missing text " << key;
+                ++captions;
+            }
+        }
+        if (const auto* button = object.Get<UiBtnShowDepth>()) {
+            EXPECT_TRUE(HasTemplate("Prefab/Ui/" + button->popupPath))
+                << where << " opens " << button->popupPath;
+        }
+        if (const auto* effect = object.Get<OnDeadEffect>()) {
+            EXPECT_TRUE(HasTemplate("Prefab/Fx/" + effect->path)) << where << " leaves " << effect->path;
+        }
+        if (const auto* sounds = object.Get<AnimationEventCaller>()) {
+            EXPECT_TRUE(sounds->clip1 || sounds->clip2 || sounds->clip3) << where << " plays no clip";
+        }
+        if (const auto* arena = object.Get<PlayerManager>()) {
+            ++musicPlayers;
+            EXPECT_EQ(arena->bgmClips.size(), kEnumMembers<EDifficulty>.size()) << where;
+            for (const AudioClip* clip : arena->bgmClips) EXPECT_NE(clip, nullptr) << where << " lacks music";
+        }
+        if (const auto* lobby = object.Get<UiLobbyCanvas>()) {
+            ++musicPlayers;
+            ASSERT_FALSE(lobby->bgmClips.empty()) << where;
+            EXPECT_NE(lobby->bgmClips[0], nullptr) << where << " lacks music";
+        }
+    });
+    EXPECT_GT(captions, 100);
+    EXPECT_EQ(musicPlayers, 2);
+}
+
+TEST(NamedAssets, EverySystemMessageHasItsTemplate) {
+    TestGame game;
+    for (const int type : {UiSystemTextPopup::kNotice, UiSystemTextPopup::kPickup, 1}) {
+        const UiSystemTextPopup& popup = UiSystemTextPopup::ShowPopup(type, ETextKey::OK);
+        EXPECT_EQ(popup.tmpMessage->text, "OK") << type;
+    }
+}
+
+/// A call that names an asset with a literal, and where that name leads.
+struct NamingCall {
+    const char* what;
+    std::regex call;
+    std::function<bool(const std::string&)> exists;
+};
+
+std::vector<NamingCall> NamingCalls() {
+    const auto under = [](std::string folder, auto exists) {
+        return
+            [folder = std::move(folder), exists](const std::string& name) { return exists(folder + name); };
+    };
+    const auto literal = [](const char* call) {
+        return std::regex(std::string(call) + R"(\(\s*"([^"]+)\")");
+    };
+    return {
+        {"sound", literal("ActiveSound"), under("Sound/", HasClip)},
+        {"clip", literal("Load<AudioClip>"), HasClip},
+        {"sprite", literal(R"((?:GetSprite|SpriteNamed|FindSprite))"), HasSprite},
+        {"template", std::regex(R"re("((?:Prefab|prefab)/[^"]*[^/"])")re"), HasTemplate},
+        {"scene", literal("LoadScene"), under("Scene/", HasTemplate)},
+        {"popup", literal(R"(ShowPopup(?:<\w+>)?)"), under("Prefab/Ui/", HasTemplate)},
+        {"effect", literal(R"(EffectAnimationObject::Show(?:At)?)"), under("Prefab/Fx/", HasTemplate)},
+        {"text", literal(R"((?:GetLocalize|SetLocalizeInfo))"), HasText},
+        {"message", std::regex(R"re(UiSystemTextPopup::ShowPopup\([^,()]+,\s*"([^"]+)")re"), HasText},
+    };
+}
+
+// Names that code builds at run time come from the tables, which the table tool checks, or from the
+// enumerations, which the tests above check; this finds the ones written out in the source.
+TEST(NamedAssets, EveryNameWrittenInCodeExists) {
+    TestGame game;
+    std::vector<NamingCall> calls = NamingCalls();
+    std::vector<int> found(calls.size());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ostringstream source;
+        source << std::ifstream(entry.path()).rdbuf();
+        const std::string text = source.str();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            for (std::sregex_iterator match(text.begin(), text.end(), calls[i].call), end; match != end;
+                 ++match) {
+                const std::string name = (*match)[1];
+                // The start of a name or a pattern for one, which code completes.
+                if (name.ends_with('/') || name.find('{') != name.npos) continue;
+                ++found[i];
+                EXPECT_TRUE(calls[i].exists(name)) << entry.path().filename().string()
+                                                   << " names the missing " << calls[i].what << " " << name;
+            }
+        }
+    }
+    // A call that matched nothing has been renamed, and its names would go unchecked.
+    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_GT(found[i], 0) << calls[i].what;
+}
+
+} // namespace
+} // namespace brimvale::test
