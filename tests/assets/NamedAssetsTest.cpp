@@ -9,6 +9,8 @@
 #include "core/sound/AnimationEventCaller.h"
 #include "core/utility/SpriteControl.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/system/Resources.h"
 #include "engine/ui/Text.h"
 #include "gameplay/effects/OnDeadEffect.h"
@@ -101,6 +103,23 @@ TEST(NamedAssets, EverySystemMessageHasItsTemplate) {
     for (const int type : {UiSystemTextPopup::kNotice, UiSystemTextPopup::kPickup, 1}) {
         const UiSystemTextPopup& popup = UiSystemTextPopup::ShowPopup(type, ETextKey::OK);
         EXPECT_EQ(popup.tmpMessage->text, "OK") << type;
+    }
+}
+
+// A map names its ground and scenery only when it is first shown, and a run shows one of the four.
+TEST(NamedAssets, EveryArenaMapHasItsGroundAndScenery) {
+    TestGame game;
+    game.Play("tap btnStart\nwait 1");
+    const auto* arena = World::Current().FindFirst<PlayerManager>();
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->goMap.size(), kEnumMembers<EDifficulty>.size());
+    for (const Ref<SceneObject>& map : arena->goMap) {
+        map->SetActive(true);
+        game.Frame();
+        const auto* ground = map->Get<SpriteRenderer>();
+        EXPECT_TRUE(ground && ground->sprite) << map->Name();
+        EXPECT_GT(map->Components().size(), 3u) << map->Name();
+        map->SetActive(false);
     }
 }
 
