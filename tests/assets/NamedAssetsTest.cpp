@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "BuiltTemplates.h"
@@ -18,7 +19,9 @@
 #include "localization/LocalizeText.h"
 #include "popups/UiBtnShowDepth.h"
 #include "popups/UiSystemTextPopup.h"
+#include "progression/tutorial/TutorialAbleObject.h"
 #include "screens/lobby/UiLobbyCanvas.h"
+#include "screens/lobby/UiShopProductCell.h"
 #include "support/game/TestGame.h"
 #include "tables/Tables.h"
 
@@ -64,6 +67,8 @@ TEST(NamedAssets, EveryTemplateBuildsAndNamesOnlyWhatExists) {
 
     int captions = 0;
     int musicPlayers = 0;
+    std::set<std::string> products;
+    std::set<std::string> tutorialTargets;
     built.ForEachObject([&](const std::string& path, const SceneObject& object) {
         const std::string where = path + " " + object.Name();
         if (const auto* caption = object.Get<LocalizeText>()) {
@@ -83,6 +88,23 @@ TEST(NamedAssets, EveryTemplateBuildsAndNamesOnlyWhatExists) {
         if (const auto* sounds = object.Get<AnimationEventCaller>()) {
             EXPECT_TRUE(sounds->clip1 || sounds->clip2 || sounds->clip3) << where << " plays no clip";
         }
+        if (const auto* cell = object.Get<UiShopProductCell>()) {
+            EXPECT_TRUE(Tables::Product().ContainsKey(cell->productKey))
+                << where << " sells " << cell->productKey;
+            products.insert(cell->productKey);
+        }
+        if (const auto* tutorial = object.Get<TutorialAbleObject>();
+            tutorial && !tutorial->tutorialKey.empty()) {
+            EXPECT_TRUE(Tables::Tutorial().ContainsKey(tutorial->tutorialKey)) << where;
+        }
+        for (const auto& component : object.Components()) {
+            if (const auto* target = dynamic_cast<const ITutorialObjectAble*>(component.get())) {
+                for (const std::string& step : target->StepKey()) {
+                    EXPECT_TRUE(Tables::TutorialStep().ContainsKey(step)) << where << " points at " << step;
+                    tutorialTargets.insert(step);
+                }
+            }
+        }
         if (const auto* arena = object.Get<PlayerManager>()) {
             ++musicPlayers;
             EXPECT_EQ(arena->bgmClips.size(), kEnumMembers<EDifficulty>.size()) << where;
@@ -96,6 +118,13 @@ TEST(NamedAssets, EveryTemplateBuildsAndNamesOnlyWhatExists) {
     });
     EXPECT_GT(captions, 100);
     EXPECT_EQ(musicPlayers, 2);
+    // A product with no cell cannot be bought, and a step with no target waits for ever.
+    for (const RowProduct& row : Tables::Product()) EXPECT_TRUE(products.contains(row.Key)) << row.Key;
+    for (const RowTutorialStep& row : Tables::TutorialStep()) {
+        if (row.Command != "TextCover") {
+            EXPECT_TRUE(tutorialTargets.contains(row.Key)) << row.Key;
+        }
+    }
 }
 
 TEST(NamedAssets, EverySystemMessageHasItsTemplate) {
