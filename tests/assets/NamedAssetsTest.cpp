@@ -59,7 +59,8 @@ TEST(NamedAssets, EveryTextKeyMemberHasATextInEveryLanguage) {
 }
 
 // What the scene and template builders wire in by name: the texts of their captions, the popups that their
-// buttons open, the effects that their objects leave behind and the clips that they play.
+// buttons open, the effects that their objects leave behind, the clips that they play, the products that the
+// shop sells and the steps that tutorials point at.
 TEST(NamedAssets, EveryTemplateBuildsAndNamesOnlyWhatExists) {
     TestGame game;
     const BuiltTemplates built;
@@ -129,7 +130,8 @@ TEST(NamedAssets, EveryTemplateBuildsAndNamesOnlyWhatExists) {
 
 TEST(NamedAssets, EverySystemMessageHasItsTemplate) {
     TestGame game;
-    for (const int type : {UiSystemTextPopup::kNotice, UiSystemTextPopup::kPickup, 1}) {
+    // Any other type is the plain message.
+    for (const int type : {UiSystemTextPopup::kNotice, UiSystemTextPopup::kPickup, 0}) {
         const UiSystemTextPopup& popup = UiSystemTextPopup::ShowPopup(type, ETextKey::OK);
         EXPECT_EQ(popup.tmpMessage->text, "OK") << type;
     }
