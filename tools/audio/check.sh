@@ -66,8 +66,8 @@ check_music() {
     within 'the bar count' "$bars" "${bars%.*}" "${bars%.*}"
     within 'the loudness' "$loudness" $((music_level - 1)) $((music_level + 1))
     within 'the step at the seam' "$seam" 0 1.5
-    within 'the loudness of the opening' "$opening" $((music_level - 20)) $((music_level + 6))
-    within 'the loudness of the ending' "$ending" $((music_level - 20)) $((music_level + 6))
+    within 'the loudness of the opening' "$opening" $((music_level - 12)) $((music_level + 6))
+    within 'the loudness of the ending' "$ending" $((music_level - 12)) $((music_level + 6))
     # A melody above G4, a bass below E3, and drums in every bar.
     within 'the pitch of the highest voice' "$melody" 67 96
     within 'the pitch of the lowest voice' "$bass" 28 52
