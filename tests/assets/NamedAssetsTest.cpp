@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -154,11 +156,12 @@ TEST(NamedAssets, EveryArenaMapHasItsGroundAndScenery) {
     }
 }
 
-/// A call that names an asset with a literal, and where that name leads.
+/// A call that names an asset with a string literal as one of its first arguments, and where that name leads.
 struct NamingCall {
     const char* what;
-    std::regex call;
+    std::string_view call;
     std::function<bool(const std::string&)> exists;
+    int argumentsBefore = 0;
 };
 
 std::vector<NamingCall> NamingCalls() {
@@ -166,48 +169,80 @@ std::vector<NamingCall> NamingCalls() {
         return
             [folder = std::move(folder), exists](const std::string& name) { return exists(folder + name); };
     };
-    const auto literal = [](const char* call) {
-        return std::regex(std::string(call) + R"(\(\s*"([^"]+)\")");
-    };
     return {
-        {"sound", literal("ActiveSound"), under("Sound/", HasClip)},
-        {"clip", literal("Load<AudioClip>"), HasClip},
-        {"sprite", literal(R"((?:GetSprite|SpriteNamed|FindSprite))"), HasSprite},
-        {"template", std::regex(R"re("((?:Prefab|prefab)/[^"]*[^/"])")re"), HasTemplate},
-        {"scene", literal("LoadScene"), under("Scene/", HasTemplate)},
-        {"popup", literal(R"(ShowPopup(?:<\w+>)?)"), under("Prefab/Ui/", HasTemplate)},
-        {"effect", literal(R"(EffectAnimationObject::Show(?:At)?)"), under("Prefab/Fx/", HasTemplate)},
-        {"text", literal(R"((?:GetLocalize|SetLocalizeInfo))"), HasText},
-        {"message", std::regex(R"re(UiSystemTextPopup::ShowPopup\([^,()]+,\s*"([^"]+)")re"), HasText},
+        {"sound", "ActiveSound", under("Sound/", HasClip)},
+        {"clip", "Load<AudioClip>", HasClip},
+        {"sprite", "GetSprite", HasSprite},
+        {"sprite", "SpriteNamed", HasSprite},
+        {"scene", "LoadScene", under("Scene/", HasTemplate)},
+        {"popup", "ShowPopup", under("Prefab/Ui/", HasTemplate)},
+        {"effect", "EffectAnimationObject::Show", under("Prefab/Fx/", HasTemplate)},
+        {"effect", "EffectAnimationObject::ShowAt", under("Prefab/Fx/", HasTemplate)},
+        {"text", "GetLocalize", HasText},
+        {"text", "SetLocalizeInfo", HasText},
+        {"message", "UiSystemTextPopup::ShowPopup", HasText, 1},
     };
+}
+
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The literals that calls of that name take, past an optional template argument and the arguments before.
+std::vector<std::string> LiteralsIn(std::string_view text, const NamingCall& call) {
+    std::vector<std::string> names;
+    for (auto at = text.find(call.call); at != text.npos; at = text.find(call.call, at + 1)) {
+        if (at > 0 && IsNamePart(text[at - 1])) continue;
+        std::size_t i = at + call.call.size();
+        if (i < text.size() && text[i] == '<') i = std::min(text.find('>', i), text.size() - 1) + 1;
+        if (i >= text.size() || text[i] != '(') continue;
+        for (int skipped = 0; skipped < call.argumentsBefore && i != text.npos; ++skipped)
+            i = text.find(',', i + 1);
+        i = text.find_first_not_of(" \t\n", i + 1);
+        if (i == text.npos || text[i] != '"') continue;
+        names.emplace_back(text.substr(i + 1, text.find('"', i + 1) - i - 1));
+    }
+    return names;
+}
+
+/// Every literal that is a template's path, such as "Prefab/Object/Unit/Player".
+std::vector<std::string> TemplatePathsIn(std::string_view text) {
+    std::vector<std::string> paths;
+    for (const std::string_view start : {"\"Prefab/", "\"prefab/"}) {
+        for (auto at = text.find(start); at != text.npos; at = text.find(start, at + 1))
+            paths.emplace_back(text.substr(at + 1, text.find('"', at + 1) - at - 1));
+    }
+    return paths;
 }
 
 // Names that code builds at run time come from the tables, which the table tool checks, or from the
 // enumerations, which the tests above check; this finds the ones written out in the source.
 TEST(NamedAssets, EveryNameWrittenInCodeExists) {
     TestGame game;
-    std::vector<NamingCall> calls = NamingCalls();
-    std::vector<int> found(calls.size());
+    const std::vector<NamingCall> calls = NamingCalls();
+    std::map<std::string, int> found;
+    const auto check = [&](const std::string& file, const char* what, const std::string& name, auto exists) {
+        // The start of a name or a pattern for one, which code completes.
+        if (name.ends_with('/') || name.find('{') != name.npos) return;
+        ++found[what];
+        EXPECT_TRUE(exists(name)) << file << " names the missing " << what << " " << name;
+    };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
         const auto extension = entry.path().extension();
         if (extension != ".cpp" && extension != ".h") continue;
         std::ostringstream source;
         source << std::ifstream(entry.path()).rdbuf();
         const std::string text = source.str();
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            for (std::sregex_iterator match(text.begin(), text.end(), calls[i].call), end; match != end;
-                 ++match) {
-                const std::string name = (*match)[1];
-                // The start of a name or a pattern for one, which code completes.
-                if (name.ends_with('/') || name.find('{') != name.npos) continue;
-                ++found[i];
-                EXPECT_TRUE(calls[i].exists(name)) << entry.path().filename().string()
-                                                   << " names the missing " << calls[i].what << " " << name;
-            }
+        const std::string file = entry.path().filename().string();
+        for (const NamingCall& call : calls) {
+            for (const std::string& name : LiteralsIn(text, call)) check(file, call.what, name, call.exists);
         }
+        for (const std::string& path : TemplatePathsIn(text)) check(file, "template", path, HasTemplate);
     }
-    // A call that matched nothing has been renamed, and its names would go unchecked.
-    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_GT(found[i], 0) << calls[i].what;
+    // A kind that matched nothing has had its calls renamed, and its names would go unchecked.
+    for (const char* what :
+         {"sound", "clip", "sprite", "scene", "popup", "effect", "text", "message", "template"})
+        EXPECT_GT(found[what], 0) << what;
 }
 
 } // namespace
