@@ -221,10 +221,12 @@ TEST(NamedAssets, EveryNameWrittenInCodeExists) {
     TestGame game;
     const std::vector<NamingCall> calls = NamingCalls();
     std::map<std::string, int> found;
+    std::set<std::string> clips;
     const auto check = [&](const std::string& file, const char* what, const std::string& name, auto exists) {
         // The start of a name or a pattern for one, which code completes.
         if (name.ends_with('/') || name.find('{') != name.npos) return;
         ++found[what];
+        clips.insert(std::string(what) == "sound" ? "Sound/" + name : name);
         EXPECT_TRUE(exists(name)) << file << " names the missing " << what << " " << name;
     };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
@@ -239,6 +241,9 @@ TEST(NamedAssets, EveryNameWrittenInCodeExists) {
         }
         for (const std::string& path : TemplatePathsIn(text)) check(file, "template", path, HasTemplate);
     }
+    // An effect that nothing plays is a sound that the player never hears.
+    for (const AudioClip* clip : Resources::LoadAll<AudioClip>("Sound"))
+        EXPECT_TRUE(clips.contains("Sound/" + clip->Name())) << "nothing plays " << clip->Name();
     // A kind that matched nothing has had its calls renamed, and its names would go unchecked.
     for (const char* what :
          {"sound", "clip", "sprite", "scene", "popup", "effect", "text", "message", "template"})
