@@ -1,7 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/scene/World.h"
@@ -32,9 +40,79 @@ constexpr const char* kSaveOrder[] = {
     "TutorialManager",   "ProductManager", "UserProfileInfoManager",
 };
 
-std::string SettingsFor(const ServicePeer& peer) {
-    return Json{{"serviceUrl", peer.Url()}, {"serviceKey", ServicePeer::kKey}, {"playerId", kPlayer}}.dump();
+std::string SettingsFor(const std::string& url) {
+    return Json{{"serviceUrl", url}, {"serviceKey", ServicePeer::kKey}, {"playerId", kPlayer}}.dump();
 }
+
+/// The peer, left alone, in a process of its own. A process whose threads are running cannot safely fork a
+/// game under the address sanitizer: the child may wait for ever on a lock that one of them held.
+class PeerProcess {
+public:
+    struct Call {
+        std::string function;
+        std::string text;
+    };
+
+    explicit PeerProcess(const fs::path& folder) : _folder(folder) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw std::runtime_error("cannot make a pipe");
+        std::fflush(nullptr);
+        _pid = ::fork();
+        if (_pid == 0) Serve(pipe[0], pipe[1]);
+        ::close(pipe[0]);
+        _toPeer = pipe[1];
+        for (int tries = 0; tries < 1000 && !fs::exists(UrlFile()); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The peer's address, then the file of the certificates to trust, which its process has set for
+        // itself.
+        const std::string heard = ReadFile(UrlFile());
+        const std::size_t end = heard.find('\n');
+        _url = heard.substr(0, end);
+        ::setenv("SSL_CERT_FILE", heard.substr(end + 1).c_str(), 1);
+        ::setenv("no_proxy", "127.0.0.1", 1);
+    }
+    ~PeerProcess() {
+        if (_toPeer >= 0) Stop();
+    }
+
+    const std::string& Url() const { return _url; }
+
+    /// Ends the peer, and gives what it received, oldest first.
+    std::vector<Call> Stop() {
+        ::close(std::exchange(_toPeer, -1));
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+        std::vector<Call> calls;
+        for (const Json& call : Json::parse(ReadFile(_folder / "calls.json")))
+            calls.push_back({call.at("function"), call.at("text")});
+        return calls;
+    }
+
+private:
+    fs::path UrlFile() const { return _folder / "url"; }
+
+    [[noreturn]] void Serve(int fromParent, int toPeer) {
+        ::close(toPeer);
+        {
+            const ServicePeer peer;
+            ReplaceFile(UrlFile(), peer.Url() + "\n" + std::getenv("SSL_CERT_FILE"));
+            // Until the parent closes its end.
+            for (char ignored = 0; ::read(fromParent, &ignored, 1) > 0;) {
+            }
+            Json calls = Json::array();
+            for (const ServicePeer::Call& call : peer.Calls())
+                calls.push_back({{"function", call.function}, {"text", call.text}});
+            ReplaceFile(_folder / "calls.json", calls.dump());
+        }
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+
+    fs::path _folder;
+    pid_t _pid = -1;
+    int _toPeer = -1;
+    std::string _url;
+};
 
 /// Saves of a player with something in every record, on a day that needs no reset.
 void PlaceReturningPlayer(const fs::path& dataFolder) {
@@ -73,8 +151,10 @@ bool OverlayShown() {
 /// A game signed in as kPlayer that asks the peer, without dawdling between answers.
 struct ServiceGame {
     ServiceGame(const ServicePeer& peer, fs::path dataDir, bool returningPlayer = true)
+        : ServiceGame(peer.Url(), std::move(dataDir), returningPlayer) {}
+    ServiceGame(const std::string& url, fs::path dataDir, bool returningPlayer = true)
         : game({.dataDir = std::move(dataDir),
-                .settings = SettingsFor(peer),
+                .settings = SettingsFor(url),
                 .returningPlayer = returningPlayer}) {
         VlHttpsObject::Instance().setRequestTermTime(0.02f);
         game.AwaitAnswer([] { return !LogInManager::Instance()->PlatformUid().empty(); });
@@ -102,14 +182,15 @@ Records ReadRecords(const fs::path& file) {
 }
 
 TEST(ServerBackup, RestoresEveryRecordIntoAFreshFolder) {
-    const ServicePeer peer;
     const TempFolder folders;
+    fs::create_directories(folders / "peer");
+    PeerProcess peer(folders / "peer");
     const fs::path played = folders / "played";
     const fs::path backedUp = folders / "backed-up.json";
     PlaceReturningPlayer(played);
 
     InOwnProcess([&] {
-        ServiceGame service(peer, played, /*returningPlayer=*/false);
+        ServiceGame service(peer.Url(), played, /*returningPlayer=*/false);
         WriteRecords(backedUp, RecordsNow());
         bool finished = false;
         service.game->UserDataManager().SaveToServerData(true, [&] { finished = true; });
@@ -118,10 +199,23 @@ TEST(ServerBackup, RestoresEveryRecordIntoAFreshFolder) {
         EXPECT_FALSE(OverlayShown());
     });
 
+    // This process forks no more, so the fresh game may run here.
+    {
+        ServiceGame service(peer.Url(), folders / "fresh", /*returningPlayer=*/false);
+        const Records before = RecordsNow();
+        const Records restored = service.Restore();
+        const Records expected = ReadRecords(backedUp);
+        for (const auto& [key, record] : expected) {
+            EXPECT_NE(before.at(key), record) << key << " shows nothing of the restore";
+            EXPECT_EQ(restored.at(key), record) << key;
+        }
+    }
+
     // One object of records, in the component list's order, each a nested object rather than a text.
-    const std::vector<ServicePeer::Call> calls = peer.Calls();
-    ASSERT_EQ(calls.size(), 1u);
+    const std::vector<PeerProcess::Call> calls = peer.Stop();
+    ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].function, "userDataBackup");
+    EXPECT_EQ(calls[1].function, "userDataRestore");
     const Json request = Json::parse(calls[0].text);
     EXPECT_EQ(request.at("uid"), kPlayer);
     const Json backup = Json::parse(request.at("data").get<std::string>());
@@ -131,17 +225,6 @@ TEST(ServerBackup, RestoresEveryRecordIntoAFreshFolder) {
         EXPECT_TRUE(record.is_object()) << key;
     }
     EXPECT_THAT(keys, ElementsAreArray(kSaveOrder));
-
-    InOwnProcess([&] {
-        ServiceGame service(peer, folders / "fresh", /*returningPlayer=*/false);
-        const Records before = RecordsNow();
-        const Records restored = service.Restore();
-        const Records expected = ReadRecords(backedUp);
-        for (const auto& [key, record] : expected) {
-            EXPECT_NE(before.at(key), record) << key << " shows nothing of the restore";
-            EXPECT_EQ(restored.at(key), record) << key;
-        }
-    });
 }
 
 TEST(ServerBackup, TakesRecordsNestedOrQuotedAndAppliesNothingFromABadBackup) {
@@ -208,7 +291,8 @@ TEST(ServerBackup, SendsNothingBeforeSignInAndAlwaysCallsBack) {
     ServicePeer peer;
     peer.Answer("userDataBackup", R"({"detail":"the backup is full"})");
     const TempFolder folders;
-    TestGame game({.dataDir = folders / "data", .settings = SettingsFor(peer), .waitUntilReady = false});
+    TestGame game(
+        {.dataDir = folders / "data", .settings = SettingsFor(peer.Url()), .waitUntilReady = false});
     ASSERT_TRUE(LogInManager::Instance()->PlatformUid().empty());
 
     int callbacks = 0;

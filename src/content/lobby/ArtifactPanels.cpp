@@ -1,4 +1,6 @@
 #include "content/lobby/Panels.h"
+#include "core/sound/AnimationEventCaller.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/graphics/Animation.h"
 #include "engine/system/Resources.h"
 #include "progression/tutorial/TutorialAbleObject.h"
@@ -74,6 +76,12 @@ void BuildDrawResult(SceneObject& root) {
     SceneObject& rays = Picture(display, "Rays", "rays", Middle(0, 0, 250, 250), kGold.Faded(0.55f)).Object();
     rays.Add<Animation>(TimeBase::Real).Rotation(rays, {{0, 0}, {16, -360, Ease::Linear}}).Looping();
     popup.imgIcon = Picture(display, "imgIcon", "", Middle(0, 0, 150, 150));
+    // The prize pops out of the rays with its chime once the panel has eased in.
+    auto& sounds = root.Require<AnimationEventCaller>();
+    sounds.clip2 = Resources::Load<AudioClip>("Sound/Draw_Reveal");
+    display.Add<Animation>(TimeBase::Real)
+        .Scale(popup.imgIcon->Object(), {{0, 0}, {0.2f, 0}, {0.45f, 1, Ease::Overshoot}})
+        .At(0.2f, Delegate<>(Bind<&AnimationEventCaller::Apply2>(sounds)));
 
     SceneObject& buttons = Row(dialog.panel, "Buttons", Bottom(0, 60, 380, 70), 14);
     Button& done = TextButton(buttons, "btnOk", ETextKey::OK, Tone::Violet, Sized(170, 70));

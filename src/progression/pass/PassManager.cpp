@@ -8,8 +8,8 @@ namespace brimvale {
 
 void PassManager::Initialize() {
     for (const RowPass& row : Tables::Pass()) {
-        PassCategoryInfo* category = _categories.Find(row.Category);
-        if (!category) category = &_categories.Add(row.Category, row.Category);
+        PassCategoryInfo* category = _category.Find(row.Category);
+        if (!category) category = &_category.Add(row.Category, row.Category);
         PassInfo& step = _steps.Add(row.Key, row, *category);
         category->AddMember(step);
         step.Initialize();
@@ -22,7 +22,7 @@ void PassManager::Dispose() {
 }
 
 PassCategoryInfo* PassManager::GetCategory(std::string_view category) const {
-    PassCategoryInfo* info = _categories.Find(category);
+    PassCategoryInfo* info = _category.Find(category);
     if (!info) Log::Error("해당 키가 존재하지 않음 PassManager -> {}", category);
     return info;
 }
@@ -52,13 +52,13 @@ void PassManager::LoadUserData(const PassData* record) {
                 [](const std::string& key) { Log::Error("저장된 패스 키 현재 존재하지 않음{}", key); });
 
     if (!record->category) return;
-    _categories.Load(*record->category, [](const std::string& key) {
+    _category.Load(*record->category, [](const std::string& key) {
         Log::Error("저장된 패스 카테고리 키 현재 존재하지 않음{}", key);
     });
 }
 
 PassData PassManager::SaveUserData() const {
-    return {{}, _steps.Save(), _categories.Save()};
+    return {{}, _steps.Save(), _category.Save()};
 }
 
 } // namespace brimvale

@@ -27,7 +27,7 @@ public:
     PassData SaveUserData() const override;
 
 private:
-    Catalogue<PassCategoryInfo> _categories;
+    Catalogue<PassCategoryInfo> _category; // in the order the table first names them
     Catalogue<PassInfo> _steps;
 };
 

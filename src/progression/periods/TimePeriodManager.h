@@ -25,8 +25,8 @@ public:
 private:
     void ExpireAll();
 
-    std::vector<TimePeriod> _typedPeriods; // indexed by ETimePeriod
-    Catalogue<TimePeriod> _namedPeriods;
+    std::vector<TimePeriod> _timePeriodDictionary; // indexed by ETimePeriod
+    Catalogue<TimePeriod> _dictionary;             // the named periods
 };
 
 } // namespace brimvale

@@ -74,9 +74,15 @@ void TutorialHighlightTarget::Activate() {
     SceneObject* cover = ShowCover(CoverFor(*target, "Prefab/Ui/TutorialHighlightTarget"));
     if (!cover) return;
     PointAt(*target, *cover);
-    const Ref<Button> next = cover->GetInChildren<Button>();
-    next->onClick.Add(Bind<&TutorialHighlightTarget::Deactivate>(*this));
+    _targetButton = cover->GetInChildren<Button>();
+    _targetButton->onClick.Add(Bind<&TutorialHighlightTarget::Deactivate>(*this));
     TutorialStep::Activate();
+}
+
+void TutorialHighlightTarget::Deactivate() {
+    if (!IsActivate()) return;
+    if (_targetButton) _targetButton->onClick.Remove(Bind<&TutorialHighlightTarget::Deactivate>(*this));
+    TutorialStep::Deactivate();
 }
 
 void TutorialHighlight::Activate() {
@@ -95,6 +101,12 @@ void TutorialHighlight::Activate() {
     _clone->SetInteractable(true);
     _clone->onClick.Add(Bind<&TutorialHighlight::OnClickClone>(*this));
     TutorialStep::Activate();
+}
+
+void TutorialHighlight::Deactivate() {
+    if (!IsActivate()) return;
+    if (_clone) _clone->onClick.Remove(Bind<&TutorialHighlight::OnClickClone>(*this));
+    TutorialStep::Deactivate();
 }
 
 void TutorialHighlight::OnClickClone() {

@@ -22,12 +22,18 @@ public:
 class TutorialHighlightTarget final : public TutorialStep {
 public:
     void Activate() override;
+    void Deactivate() override;
+
+private:
+    /// The overlay's continue button.
+    Ref<Button> _targetButton;
 };
 
 /// Has the player press a real button, through a copy of it that lies above the overlay.
 class TutorialHighlight final : public TutorialStep {
 public:
     void Activate() override;
+    void Deactivate() override;
 
     /// Null unless the step is shown.
     Button* Clone() const { return _clone.Get(); }

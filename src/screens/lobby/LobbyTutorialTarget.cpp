@@ -16,7 +16,8 @@ void LobbyTutorialTarget::Created() {
 }
 
 void LobbyTutorialTarget::Destroyed() {
-    if (!stepKey.empty()) GameManager::Instance().TutorialManager().RemoveTutorialObject(*this);
+    if (!stepKey.empty() && GameManager::HasInstance())
+        GameManager::Instance().TutorialManager().RemoveTutorialObject(*this);
 }
 
 } // namespace brimvale
