@@ -90,10 +90,6 @@ std::string Language() {
     return culture.substr(0, culture.find('-'));
 }
 
-std::string PlatformName() {
-    return SDL_GetPlatform();
-}
-
 std::string ApplicationVersion() {
     return BRIMVALE_VERSION;
 }

@@ -45,7 +45,6 @@ std::string CultureName();
 /// The language of the culture name, such as "ko".
 std::string Language();
 
-std::string PlatformName();
 std::string ApplicationVersion();
 
 void Vibrate();

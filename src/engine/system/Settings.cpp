@@ -58,9 +58,4 @@ bool Flag(std::string_view key) {
     return ValueOf(key) == true;
 }
 
-double Number(std::string_view key, double fallback) {
-    const Json& value = ValueOf(key);
-    return value.is_number() ? value.get<double>() : fallback;
-}
-
 } // namespace brimvale::Settings

@@ -11,9 +11,8 @@ namespace brimvale::Settings {
 /// it replaces, is a FatalError.
 void Load(const std::filesystem::path& file);
 
-// A setting that is not there reads as empty, false or the fallback.
+// A setting that is not there reads as empty or false.
 std::string Text(std::string_view key);
 bool Flag(std::string_view key);
-double Number(std::string_view key, double fallback);
 
 } // namespace brimvale::Settings
