@@ -50,7 +50,6 @@ while IFS=: read -r file line text; do
         [[ $from == engine/* ]] || complain "$file:$line: only engine/ includes SDL"
         continue
     fi
-    [[ $text == *'"'* ]] || continue
     mine=${from%%/*}
     theirs=${target%%/*}
     [[ -v rank[$theirs] && -v rank[$mine] ]] || continue
