@@ -78,7 +78,8 @@ void BuildDrawResult(SceneObject& root) {
     SceneObject& buttons = Row(dialog.panel, "Buttons", Bottom(0, 60, 380, 70), 14);
     Button& done = TextButton(buttons, "btnOk", ETextKey::OK, Tone::Violet, Sized(170, 70));
     popup.goMore = Group(buttons, "goMore", Sized(190, 70));
-    popup.btnCallback = TextButton(*popup.goMore, "btnCallback", ETextKey::T_Dec_24, Tone::Amber, Fill());
+    popup.btnCallback =
+        TextButton(*popup.goMore, "btnCallback", ETextKey::T_Dec_24, Tone::Amber, Sized(190, 70));
     popup.btnClose = CloseButtons(dialog);
     popup.btnClose.emplace_back(done);
 }
