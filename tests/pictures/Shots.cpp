@@ -1,9 +1,11 @@
 #include "Shots.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 #include "core/utility/SpriteControl.h"
@@ -43,6 +45,7 @@ enum class Player {
     Seasoned,  // a while into the game: rewards to claim, every mode open, the gift ready
     Impatient, // the same, a minute into the play-time gift
     Learner,   // seasoned, but the artifact tutorial is still to come
+    Offline,   // seasoned, but the online services cannot be reached
 };
 
 /// A player who has played for a while, with something to show on every panel.
@@ -92,7 +95,11 @@ public:
         setup.date = kDate;
         setup.size = setting.size;
         setup.waitUntilReady = waitUntilReady;
-        setup.returningPlayer = player == Player::Seasoned || player == Player::Impatient;
+        setup.returningPlayer = player != Player::Fresh && player != Player::Learner;
+        if (player == Player::Offline) {
+            // A folder where the accounts' file should be, which no store can open.
+            setup.settings = nlohmann::json{{"accountStore", _folder.Path().string()}}.dump();
+        }
         std::filesystem::create_directories(setup.dataDir);
         if (player != Player::Fresh) PrepareSeasoned(setup.dataDir, player);
         // A player who is not new chose between device and cloud before.
@@ -105,10 +112,11 @@ public:
     TestGame& Game() { return *_game; }
     void Play(std::string_view steps) { _game->Play(steps); }
 
-    /// Lets popups finish easing in, then takes the picture.
+    /// Lets popups finish easing in, then takes the picture, with the texts it shows beside it.
     void Take(double settle = 0.6) {
         _game->Wait(settle);
         _game->Shot(_setting.png);
+        ReplaceFile(std::filesystem::path(_setting.png).replace_extension(".txt"), _game->Tree());
     }
 
 private:
@@ -129,6 +137,23 @@ Shot Lobby(std::string_view name, std::string steps, Player player = Player::Sea
 /// A message that shows for a moment, caught as it has just eased in.
 Shot Message(std::string_view name, std::string steps, Player player = Player::Seasoned) {
     return Lobby(name, std::move(steps), player, 0.4);
+}
+
+/// A picture taken while the finger rests on that button, to show it sunk onto its lip.
+Shot Pressed(std::string_view name, std::string button) {
+    return {
+        name, [button = std::move(button)](const Setting& setting) {
+            Session session(setting, Player::Seasoned);
+            const std::string tree = session.Game().Play("wait 1\ntree");
+            const std::size_t line = tree.find(button + " [");
+            float x = 0, y = 0, width = 0, height = 0;
+            if (line == std::string::npos || std::sscanf(tree.c_str() + line + button.size(),
+                                                         " [%f,%f %fx%f]", &x, &y, &width, &height) != 4) {
+                throw StepFailure(button + " is not shown");
+            }
+            session.Play(fmt::format("press {} {}\nwait 0.2", x + width / 2, y + height / 2));
+            session.Take(0);
+        }};
 }
 
 brimvale::Player& ThePlayer() {
@@ -214,6 +239,7 @@ const std::vector<Shot> kShots = {
     Lobby("lobby-normal", ChooseMode(1)),
     Lobby("lobby-very-hard", ChooseMode(2)),
     Lobby("lobby-gem", ChooseMode(3)),
+    Pressed("start-pressed", "btnStart"),
     Lobby("quests", "tap btnQuests"),
     Message("toast", "tap btnQuests\nwait 1\ntap Quest1/btnReward"),
     Lobby("achievements", "tap btnQuests\nwait 1\ntap btnAchieve"),
@@ -259,6 +285,7 @@ const std::vector<Shot> kShots = {
      }},
     Message("copied-notice", "tap btnSetting\nwait 1\ntap btnCopyUid"),
     Lobby("leaderboard", "tap btnShowLeaderboard\nwait 1"),
+    Lobby("leaderboard-offline", "tap btnShowLeaderboard\nwait 1", Player::Offline),
     {"loading",
      [](const Setting& setting) {
          Session session(setting, Player::Seasoned);
