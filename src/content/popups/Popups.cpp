@@ -30,7 +30,8 @@ Animation& ShowBriefly(SceneObject& root, SceneObject& body, float seconds) {
 
 /// A dark plate with a bright rim, which stands out on artwork and on panels alike.
 SceneObject& Banner(SceneObject& root, const Box& box, Color rim) {
-    SceneObject& banner = Plate(root, "Banner", "rounded", box, kInk.Faded(0.96f));
+    // Opaque, so that no text of the screen beneath reads through the message.
+    SceneObject& banner = Plate(root, "Banner", "rounded", box, kInk);
     Plate(banner, "Rim", "outline", Fill(), rim);
     return banner;
 }
@@ -61,7 +62,7 @@ UiRewardToastCell& ToastCell(SceneObject& grid) {
 
 void BuildRewardToast(SceneObject& root) {
     SceneObject& body = Group(root, "Body", Middle(0, 40, 516, 0));
-    SceneObject& grid = Plate(body, "Banner", "rounded", Sized(516, 0), kInk.Faded(0.96f));
+    SceneObject& grid = Plate(body, "Banner", "rounded", Sized(516, 0), kInk);
     auto& layout = grid.Add<LayoutGroup>();
     layout.perLine = 5;
     layout.spacing = Vec2(8);
