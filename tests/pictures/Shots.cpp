@@ -110,6 +110,7 @@ public:
     }
 
     TestGame& Game() { return *_game; }
+    Vec2 Size() const { return _setting.size; }
     void Play(std::string_view steps) { _game->Play(steps); }
 
     /// Lets popups finish easing in, then takes the picture, with the texts it shows beside it.
@@ -136,7 +137,7 @@ Shot Lobby(std::string_view name, std::string steps, Player player = Player::Sea
 
 /// A message that shows for a moment, caught as it has just eased in.
 Shot Message(std::string_view name, std::string steps, Player player = Player::Seasoned) {
-    return Lobby(name, std::move(steps), player, 0.4);
+    return Lobby(name, std::move(steps), player, 0.7);
 }
 
 /// A picture taken while the finger rests on that button, to show it sunk onto its lip.
@@ -201,6 +202,10 @@ void PlayArena(Session& session, int mode, double seconds) {
     Spawn(game, "irregular", {6, 0, 5});
     Spawn(game, "drop", {-3, 0, -8});
     Spawn(game, "pulseChase", {9, 0, -2});
+    // A finger on the screen, so that the stick shows as in play.
+    const Vec2 size = session.Size();
+    session.Play(
+        fmt::format("press {} {}\nmove {} {}", size.x * 0.5f, size.y * 0.8f, size.x * 0.53f, size.y * 0.79f));
     Survive(session, 0.3);
 }
 
