@@ -46,6 +46,7 @@ enum class Player {
     Impatient, // the same, a minute into the play-time gift
     Learner,   // seasoned, but the artifact tutorial is still to come
     Offline,   // seasoned, but the online services cannot be reached
+    Idle,      // seasoned, with no daily quest left today
 };
 
 /// A player who has played for a while, with something to show on every panel.
@@ -57,8 +58,10 @@ void PrepareSeasoned(const std::filesystem::path& dataDir, Player player) {
               R"({"k":"dailyGemTicket","v":1,"m":1},{"k":"dailyArtifactAds","v":3,"m":3},)"
               R"({"k":"dailyArtifactGold","v":5,"m":5},{"k":"artifactKey","v":3,"m":0}]})");
     WriteSave(dataDir, "MissionManager",
-              R"({"list":[{"k":"play_3","p":3,"ir":false},{"k":"survive_45","p":20,"ir":false},)"
-              R"({"k":"fall_5","p":5,"ir":true}]})");
+              player == Player::Idle
+                  ? R"({"list":[]})"
+                  : R"({"list":[{"k":"play_3","p":3,"ir":false},{"k":"survive_45","p":20,"ir":false},)"
+                    R"({"k":"fall_5","p":5,"ir":true}]})");
     WriteSave(dataDir, "AchieveManager",
               R"({"list":[{"k":"play","p":9,"rc":1},{"k":"survive","p":47,"rc":0},{"k":"fall","p":8,"rc":0},)"
               R"({"k":"spend_gold","p":600,"rc":0},{"k":"spend_gems","p":0,"rc":0}]})");
@@ -246,6 +249,7 @@ const std::vector<Shot> kShots = {
     Lobby("lobby-gem", ChooseMode(3)),
     Pressed("start-pressed", "btnStart"),
     Lobby("quests", "tap btnQuests"),
+    Lobby("quests-empty", "tap btnQuests", Player::Idle),
     Message("toast", "tap btnQuests\nwait 1\ntap Quest1/btnReward"),
     Lobby("achievements", "tap btnQuests\nwait 1\ntap btnAchieve"),
     Lobby("pass", "tap btnPass"),

@@ -1,9 +1,13 @@
 #include "content/popups/Popups.h"
 
+#include <algorithm>
+
 #include "content/theme/Popup.h"
 #include "engine/graphics/Animation.h"
+#include "engine/scene/CopyMap.h"
 #include "engine/system/Resources.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "popups/UiLoading.h"
 #include "popups/UiLobbySelect.h"
 #include "popups/UiRewardToast.h"
@@ -17,6 +21,36 @@ using namespace theme;
 
 /// Both tracks of a whole pass category, claimed at once.
 constexpr int kToastCells = 20;
+
+/// Narrows the toast's plate to the rewards it shows, up to a full line of them; with none, it keeps its
+/// width for a message. Its rim, drawn over it, follows its size.
+class HugCells : public Copyable<HugCells> {
+public:
+    Ref<SceneObject> rim;
+
+    void Relink(const CopyMap& copies) override { copies.Relink(rim); }
+
+    void Tick() override {
+        const auto& layout = Object().Require<LayoutGroup>();
+        auto& rect = Object().Require<RectTransform>();
+        if (!_fullWidth) _fullWidth = rect.size.x;
+        int shown = 0;
+        float cell = 0;
+        for (const auto& child : Object().Children()) {
+            if (!child->IsActiveSelf()) continue;
+            ++shown;
+            cell = child->Require<RectTransform>().size.x;
+        }
+        const int perLine = std::min(shown, layout.perLine);
+        rect.size.x = shown == 0 ? _fullWidth
+                                 : std::min(_fullWidth, perLine * (cell + layout.spacing.x) -
+                                                            layout.spacing.x + 2 * layout.padding);
+        if (rim) rim->Require<RectTransform>().size = rect.size;
+    }
+
+private:
+    float _fullWidth = 0;
+};
 
 /// Pops the body in, holds it, and lets it drift away. Nothing here is touchable, so presses go through.
 Animation& ShowBriefly(SceneObject& root, SceneObject& body, float seconds) {
@@ -68,6 +102,7 @@ void BuildRewardToast(SceneObject& root) {
     layout.spacing = Vec2(8);
     layout.padding = 22;
     layout.fitHeight = true;
+    grid.Add<HugCells>().rim = Plate(body, "Rim", "outline", Sized(516, 0), kGold);
 
     auto& toast = root.Add<UiRewardToast>();
     for (int i = 0; i < kToastCells; ++i) toast.cells.emplace_back(ToastCell(grid));
