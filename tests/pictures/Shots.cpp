@@ -16,6 +16,7 @@
 #include "gameplay/run/MainController.h"
 #include "gameplay/spawning/SpawnManager.h"
 #include "gameplay/spawning/Wave.h"
+#include "gameplay/stats/Status.h"
 #include "gameplay/units/Player.h"
 #include "gameplay/units/UnitManager.h"
 #include "popups/UiDepthManager.h"
@@ -173,6 +174,18 @@ void Spawn(TestGame& game, std::string_view pattern, Vec3 offset) {
     }
 }
 
+/// Warning markers of the current mode, where its waves that warn would put them near the player.
+void Warn(TestGame& game) {
+    for (const Wave& wave : game->SpawnManager().List()) {
+        const std::string& where = wave.Row().SpawnType;
+        if (!wave.Row().IsShowWarning || (where != "near" && where != "verynear" && where != "player"))
+            continue;
+        wave.SpawnDelayOnetime();
+        wave.SpawnDelayOnetime();
+        return;
+    }
+}
+
 /// Taps that choose a mode in the lobby's selector, which starts on easy.
 std::string ChooseMode(int position) {
     std::string steps;
@@ -197,6 +210,9 @@ void PlayArena(Session& session, int mode, double seconds) {
     session.Play("move 230 520");
     Survive(session, seconds / 2);
     session.Play("release");
+    // From here the player collects nothing, so that no bomb clears the enemies about to be set out.
+    ThePlayer().Stat().AddStatus(
+        std::make_shared<Status>(EStat::MagneticRange, EStatOperatorType::Percentage, -1));
     Spawn(game, "line", {-9, 0, 6});
     Survive(session, BulletLineAttack::AttackDelay + 0.3);
     game->EffectManager().ActivateItem(EEffectFunction::Shield, ThePlayer());
@@ -205,6 +221,7 @@ void PlayArena(Session& session, int mode, double seconds) {
     Spawn(game, "irregular", {6, 0, 5});
     Spawn(game, "drop", {-3, 0, -8});
     Spawn(game, "pulseChase", {9, 0, -2});
+    Warn(game);
     // A finger on the screen, so that the stick shows as in play.
     const Vec2 size = session.Size();
     session.Play(
