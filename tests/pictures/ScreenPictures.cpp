@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -66,6 +67,10 @@ Arguments Parse(int argc, char** argv) {
         }
     }
     if (!arguments.list && arguments.out.empty()) Usage("--out is needed");
+    constexpr std::array<std::string_view, 4> kLanguages{"Korean", "En", "Zh", "Jp"};
+    if (std::ranges::find(kLanguages, arguments.language) == kLanguages.end()) {
+        Usage(fmt::format("there is no language {}", arguments.language));
+    }
     return arguments;
 }
 
@@ -99,6 +104,11 @@ int main(int argc, char** argv) {
     if (arguments.list) {
         for (const Shot& shot : AllShots()) std::printf("%s\n", std::string(shot.name).c_str());
         return 0;
+    }
+    for (const std::string& name : arguments.names) {
+        if (std::ranges::find(AllShots(), name, &Shot::name) == AllShots().end()) {
+            Usage(fmt::format("there is no picture named {}; --list names them", name));
+        }
     }
     std::filesystem::create_directories(arguments.out);
     int failed = 0;
