@@ -1,0 +1,227 @@
+#include "BalanceRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/base/Enum.h"
+#include "engine/base/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "gameplay/run/MainController.h"
+#include "gameplay/run/StageController.h"
+#include "gameplay/spawning/SpawnManager.h"
+#include "gameplay/spawning/TimedActionObject.h"
+#include "gameplay/spawning/Wave.h"
+#include "gameplay/units/Player.h"
+#include "gameplay/units/UnitManager.h"
+#include "progression/difficulty/GameDifficultModeManager.h"
+#include "progression/items/ItemManager.h"
+#include "support/basic/Folders.h"
+#include "support/bot/Bot.h"
+#include "support/game/TestGame.h"
+#include "tables/TableConfig.h"
+#include "tables/Tables.h"
+#include "tables/rows/RunRows.h"
+
+namespace brimvale::test {
+namespace {
+
+constexpr double kLongestRun = 600;
+// Nearer than this, an enemy that appears unannounced gives no time to react, in world units.
+constexpr float kOnTopOfPlayer = 5;
+
+Player* ThePlayer() {
+    return dynamic_cast<Player*>(UnitManager::FirstOf(ETeam::First));
+}
+
+/// Remembers where each enemy appeared and whether a warning marker stood there the frame before.
+class Witness {
+public:
+    void Watch() {
+        const Player* player = ThePlayer();
+        if (!player) return;
+        const Vec3 self = player->Object().Position();
+        std::unordered_map<const Unit*, bool> present;
+        for (const Unit* unit : UnitManager::UnitList()) {
+            if (unit->Team() != ETeam::Second) continue;
+            present[unit] = true;
+            if (_born.contains(unit)) continue;
+            const Vec3 at = unit->Object().Position();
+            const bool marked =
+                std::ranges::any_of(_markers, [&](Vec3 m) { return glm::distance(m, at) < 0.1f; });
+            _born[unit] = {glm::distance(at, self) < kOnTopOfPlayer && !marked};
+        }
+        std::erase_if(_born, [&](const auto& entry) { return !present.contains(entry.first); });
+        _markers.clear();
+        for (const auto& object : World::Current().Objects()) {
+            if (object->Get<TimedActionObject>() && object->IsActive())
+                _markers.push_back(object->Position());
+        }
+    }
+
+    /// The nearest enemy to the player appeared unannounced on top of it.
+    bool Ambushed() const {
+        const Player* player = ThePlayer();
+        const Unit* nearest = nullptr;
+        float best = INFINITY;
+        for (const Unit* unit : UnitManager::UnitList()) {
+            if (unit->Team() != ETeam::Second) continue;
+            const float distance = glm::distance(unit->Object().Position(), player->Object().Position());
+            if (distance < best) {
+                best = distance;
+                nearest = unit;
+            }
+        }
+        const auto found = _born.find(nearest);
+        return found != _born.end() && found->second.unannounced;
+    }
+
+private:
+    struct Birth {
+        bool unannounced;
+    };
+    std::unordered_map<const Unit*, Birth> _born;
+    std::vector<Vec3> _markers;
+};
+
+/// The killing pattern, by the monster type that the wave table gives it.
+std::string CauseOfDeath(const std::string& log) {
+    const std::size_t body = log.rfind(":OnColliderEnter");
+    const std::size_t line = log.rfind("BulletLineAttack");
+    if (line != std::string::npos && (body == std::string::npos || line > body)) return "line";
+    if (body == std::string::npos) return "?";
+    for (const auto& [pattern, type] : {std::pair{"BulletStraight", "straight"},
+                                        {"BulletTrakingStraight", "irregular"},
+                                        {"BulletPulseChasePattern", "pulseChase"},
+                                        {"BulletFallingTracer", "drop"}}) {
+        const std::string_view name = pattern;
+        if (body >= name.size() && log.compare(body - name.size(), name.size(), name) == 0) return type;
+    }
+    return "?";
+}
+
+bool WavesRanOut(EDifficulty mode) {
+    return std::ranges::all_of(GameManager::Instance().SpawnManager().List(), [mode](const Wave& wave) {
+        return wave.Row().Mode != mode || wave.IsFinished();
+    });
+}
+
+int Jobs() {
+    const char* text = std::getenv("BRIMVALE_BALANCE_JOBS");
+    const int jobs = text ? std::atoi(text) : 6;
+    return std::max(jobs, 1);
+}
+
+} // namespace
+
+std::string RunOutcome::ToLine() const {
+    std::ostringstream line;
+    line << EnumName(mode) << ' ' << seed << ' ' << moved << ' ' << survived << ' ' << missionTime << ' '
+         << gold << ' ' << gems << ' ' << died << ' ' << outOfBreath << ' ' << wavesRanOut << ' ' << ambushed
+         << ' ' << cause;
+    return line.str();
+}
+
+RunOutcome RunOutcome::FromLine(const std::string& text) {
+    RunOutcome outcome;
+    std::istringstream line(text);
+    std::string mode;
+    line >> mode >> outcome.seed >> outcome.moved >> outcome.survived >> outcome.missionTime >>
+        outcome.gold >> outcome.gems >> outcome.died >> outcome.outOfBreath >> outcome.wavesRanOut >>
+        outcome.ambushed >> outcome.cause;
+    outcome.mode = ParseEnum<EDifficulty>(mode).value_or(EDifficulty::easy);
+    return outcome;
+}
+
+RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved) {
+    TestGame game({.seed = seed});
+    // Enough to have every mode open and paid for; the payout is read from the run itself.
+    game->ItemManager().GetItem("gold")->AddValue(100000);
+    game->ItemManager().GetItem("dailyGemTicket")->AddValue(1);
+    game->GameDifficultModeManager().SetDifficulty(mode, ESubDifficulty::level_1);
+    game.Play("tap btnStart\nuntil btnPause");
+
+    const RowAvatar& skin = Tables::Avatar().List().front();
+    Bot bot(game, {.speed = skin.Speed * 0.3f,
+                   .magnetRange = skin.MagneticRange,
+                   .arenaRadius = TableConfig::GetFloat(EConfig::MapSize)});
+    Witness witness;
+    MainController& run = game->MainController();
+    RunOutcome outcome{.mode = mode, .seed = seed, .moved = moved, .missionTime = run.GetMissionTime()};
+    for (double played = 0; played < kLongestRun; played += 1.0 / Driver::kFramesPerSecond) {
+        witness.Watch();
+        if (moved) {
+            bot.Frame();
+        } else {
+            game.Frame();
+        }
+        const EUnitState state = ThePlayer()->State();
+        if (state == EUnitState::Dead) {
+            outcome.died = true;
+            break;
+        }
+        outcome.outOfBreath = state == EUnitState::ControllPause;
+    }
+    outcome.survived =
+        outcome.died ? run.PlayerTime() : World::Current().FindFirst<StageController>()->StageStartTime();
+    outcome.wavesRanOut = WavesRanOut(mode);
+    outcome.ambushed = outcome.died && witness.Ambushed();
+    outcome.cause = outcome.died ? CauseOfDeath(game.LogText()) : "-";
+    // What the result screen would pay at level 1, taken before the scores are cleared.
+    outcome.gold = run.GetRewardValue();
+    outcome.gems = run.GetSubScore();
+    return outcome;
+}
+
+std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans) {
+    TempFolder folder;
+    const auto fileOf = [&](std::size_t i) { return folder / std::to_string(i); };
+    std::map<pid_t, std::size_t> running;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const pid_t child = ::waitpid(-1, &status, 0);
+        if (child <= 0) return;
+        EXPECT_EQ(status, 0) << "run " << running[child] << " failed";
+        running.erase(child);
+    };
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        while (static_cast<int>(running.size()) >= Jobs()) awaitOne();
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                const RunPlan& plan = plans[i];
+                ReplaceFile(fileOf(i), PlayRun(plan.mode, plan.seed, plan.moved).ToLine());
+            } catch (const std::exception& failure) {
+                ADD_FAILURE() << failure.what();
+            }
+            std::fflush(nullptr);
+            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        running[child] = i;
+    }
+    while (!running.empty()) awaitOne();
+
+    std::vector<RunOutcome> outcomes;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        std::ifstream file(fileOf(i));
+        std::string line;
+        if (!std::getline(file, line)) {
+            ADD_FAILURE() << "run " << i << " left no outcome";
+            continue;
+        }
+        outcomes.push_back(RunOutcome::FromLine(line));
+    }
+    return outcomes;
+}
+
+} // namespace brimvale::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tables/ColumnEnums.h"
+
+namespace brimvale::test {
+
+/// How one run went, from the lobby's start button to the death.
+struct RunOutcome {
+    EDifficulty mode = EDifficulty::easy;
+    std::uint64_t seed = 0;
+    /// Played by the bot, or by a player who never touches the screen.
+    bool moved = true;
+
+    /// Seconds on the stage clock.
+    float survived = 0;
+    float missionTime = 0;
+    /// Gold and gems paid out at level 1, which a run shorter than the mission time does not earn.
+    std::int64_t gold = 0;
+    std::int64_t gems = 0;
+
+    bool died = false;
+    /// The player was standing spent, waiting for its stamina to fill, when it died.
+    bool outOfBreath = false;
+    /// Every wave of the mode had finished by the death.
+    bool wavesRanOut = false;
+    /// The enemy that killed appeared within reach of the player with no warning marker before it.
+    bool ambushed = false;
+    /// The killing pattern, as the game logs it.
+    std::string cause;
+
+    bool ReachedMission() const { return survived >= missionTime; }
+
+    std::string ToLine() const;
+    static RunOutcome FromLine(const std::string& line);
+};
+
+/// Plays level 1 of the mode with the first skin and no artifacts, on a fresh game of that seed, in a process
+/// of its own; runs end at the death, or after ten minutes on the stage clock.
+RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved);
+
+/// The same for many runs at once, in the order given.
+struct RunPlan {
+    EDifficulty mode;
+    std::uint64_t seed;
+    bool moved;
+};
+std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans);
+
+} // namespace brimvale::test

@@ -1,0 +1,252 @@
+#include "BalanceTable.h"
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/base/Enum.h"
+#include "tables/TableConfig.h"
+#include "tables/Tables.h"
+
+namespace brimvale::test {
+namespace {
+
+constexpr EDifficulty kModes[] = {EDifficulty::easy, EDifficulty::normal, EDifficulty::gem,
+                                  EDifficulty::very_hard};
+
+std::vector<RunOutcome> RunsOf(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved) {
+    std::vector<RunOutcome> runs;
+    for (const RunOutcome& run : outcomes) {
+        if (run.mode == mode && run.moved == moved) runs.push_back(run);
+    }
+    return runs;
+}
+
+float Median(std::vector<float> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The gold held that opens a mode, from its condition's "item,amount".
+std::int64_t GoldToOpen(std::string_view condition) {
+    for (const RowProgressStage& row : Tables::ProgressStage()) {
+        if (row.Key != condition) continue;
+        const std::size_t comma = row.Value.find(',');
+        return std::stoll(row.Value.substr(comma + 1));
+    }
+    return 0;
+}
+
+std::vector<float> MissionTimes(EDifficulty mode) {
+    std::vector<float> times;
+    for (const RowMode& row : Tables::Mode()) {
+        if (row.MainDifficult == mode) times.push_back(row.MissionTime);
+    }
+    return times;
+}
+
+std::int64_t CheapestGoldSkin() {
+    std::int64_t cheapest = 0;
+    for (const RowAvatar& skin : Tables::Avatar()) {
+        if (skin.Product == "gold" && skin.Price > 0 && (cheapest == 0 || skin.Price < cheapest))
+            cheapest = skin.Price;
+    }
+    return cheapest;
+}
+
+std::string Hours(double amount, double perMinute) {
+    if (amount <= 0) return "at once";
+    if (perMinute <= 0) return "never";
+    const double minutes = amount / perMinute;
+    return minutes < 90 ? fmt::format("{:.0f} min", minutes) : fmt::format("{:.1f} h", minutes / 60);
+}
+
+} // namespace
+
+ModeFigures Summarize(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved) {
+    const std::vector<RunOutcome> runs = RunsOf(outcomes, mode, moved);
+    ModeFigures figures{.mode = mode, .moved = moved, .runs = static_cast<int>(runs.size())};
+    if (runs.empty()) return figures;
+    std::vector<float> times;
+    std::map<std::string, int> causes;
+    double minutes = 0;
+    const std::vector<float> missions = MissionTimes(mode);
+    figures.reachedLevel.assign(missions.size(), 0);
+    for (const RunOutcome& run : runs) {
+        for (std::size_t level = 0; level < missions.size(); ++level)
+            figures.reachedLevel[level] += run.survived >= missions[level];
+        figures.outOfBreath += run.died && run.outOfBreath;
+        times.push_back(run.survived);
+        figures.reachedMission += run.ReachedMission();
+        figures.died += run.died;
+        figures.wavesRanOut += run.wavesRanOut;
+        figures.ambushed += run.ambushed;
+        figures.goldPerRun += static_cast<double>(run.gold);
+        figures.gemsPerRun += static_cast<double>(run.gems);
+        minutes += (run.survived + kSecondsAroundARun) / 60;
+        if (run.died) ++causes[run.cause];
+    }
+    figures.goldPerMinute = figures.goldPerRun / minutes;
+    figures.gemsPerMinute = figures.gemsPerRun / minutes;
+    figures.goldPerRun /= static_cast<double>(runs.size());
+    figures.gemsPerRun /= static_cast<double>(runs.size());
+    figures.shortest = *std::ranges::min_element(times);
+    figures.longest = *std::ranges::max_element(times);
+    figures.median = Median(times);
+    for (const auto& [cause, count] : causes) {
+        figures.causes += fmt::format("{}{} {}", figures.causes.empty() ? "" : ", ", cause, count);
+    }
+    return figures;
+}
+
+Pace PaceOf(const std::vector<RunOutcome>& easyRuns) {
+    const auto draw = static_cast<std::int64_t>(TableConfig::GetInt(EConfig::DailyArtifactGold));
+    const std::int64_t skin = CheapestGoldSkin();
+    const std::int64_t open = GoldToOpen("User_Hard_Open");
+    Pace pace;
+    std::int64_t gold = 0;
+    double seconds = 0;
+    int runs = 0;
+    for (const RunOutcome& run : easyRuns) {
+        ++runs;
+        gold += run.gold;
+        seconds += run.survived + kSecondsAroundARun;
+        if (pace.runsToArtifact == 0 && gold >= draw) pace.runsToArtifact = runs;
+        if (pace.runsToSkin == 0 && gold >= skin) pace.runsToSkin = runs;
+        if (pace.minutesToSecondMode == 0 && gold >= open) pace.minutesToSecondMode = seconds / 60;
+    }
+    return pace;
+}
+
+std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
+    std::vector<std::string> broken;
+    const auto fail = [&](std::string message) { broken.push_back(std::move(message)); };
+
+    // Sixteen runs in twenty, and four in twenty for the player who never moves.
+    const ModeFigures easy = Summarize(outcomes, EDifficulty::easy, true);
+    const ModeFigures still = Summarize(outcomes, EDifficulty::easy, false);
+    if (easy.reachedMission * 5 < seedsPerMode * 4)
+        fail(fmt::format("the bot reached easy's mission time in {} of {} runs", easy.reachedMission,
+                         easy.runs));
+    if (still.runs > 0 && still.reachedMission * 5 > seedsPerMode)
+        fail(fmt::format("a still player reached easy's mission time in {} of {} runs", still.reachedMission,
+                         still.runs));
+
+    const ModeFigures normal = Summarize(outcomes, EDifficulty::normal, true);
+    const ModeFigures hard = Summarize(outcomes, EDifficulty::very_hard, true);
+    if (!(easy.median > normal.median && normal.median > hard.median))
+        fail(fmt::format("median survival does not fall: easy {}, normal {}, very hard {}", easy.median,
+                         normal.median, hard.median));
+
+    for (const RunOutcome& run : outcomes) {
+        const std::string name =
+            fmt::format("{} seed {}{}", EnumName(run.mode), run.seed, run.moved ? "" : " still");
+        if (!run.died) fail(name + ": the run did not end in a death");
+        if (run.wavesRanOut) fail(name + ": the waves ran out before the death");
+        if (run.ambushed) fail(name + ": killed by an enemy that appeared on top of the player unannounced");
+    }
+
+    // Within about five runs, and about fifteen minutes; "about" allows half as much again.
+    const Pace pace = PaceOf(RunsOf(outcomes, EDifficulty::easy, true));
+    if (pace.runsToArtifact == 0 ||
+        std::min(pace.runsToArtifact, pace.runsToSkin == 0 ? 99 : pace.runsToSkin) > 7)
+        fail(fmt::format("the first artifact or skin took {} / {} runs", pace.runsToArtifact,
+                         pace.runsToSkin));
+    if (seedsPerMode >= 20 &&
+        (pace.minutesToSecondMode == 0 || pace.minutesToSecondMode > 22 || pace.minutesToSecondMode < 8))
+        fail(fmt::format("the second mode opened after {:.1f} minutes", pace.minutesToSecondMode));
+    return broken;
+}
+
+std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
+    std::string text = fmt::format(
+        "Level 1 of each mode, {} seeds, the first skin, no artifacts. Times are seconds on the stage clock; "
+        "gold and gems are what level 1 pays, and a minute of play counts {} s around each run for the "
+        "start, "
+        "the result and the lobby.\n\n",
+        seedsPerMode, kSecondsAroundARun);
+    text +=
+        "| mode | player | runs | reached level 1's mission time | levels 1 to 4 | shortest | median | "
+        "longest | "
+        "died | out of breath | waves ran out | unannounced deaths | gold a run | gems a run | gold a minute "
+        "| "
+        "gems a minute | deaths by |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    std::vector<ModeFigures> all;
+    for (const bool moved : {true, false}) {
+        for (const EDifficulty mode : kModes) {
+            const ModeFigures f = Summarize(outcomes, mode, moved);
+            if (f.runs == 0) continue;
+            all.push_back(f);
+            text += fmt::format(
+                "| {} | {} | {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} | {} | {} | {:.0f} | "
+                "{:.1f} | {:.0f} | {:.2f} | {} |\n",
+                EnumName(mode), moved ? "bot" : "still", f.runs, f.reachedMission,
+                fmt::join(f.reachedLevel, " / "), f.shortest, f.median, f.longest, f.died, f.outOfBreath,
+                f.wavesRanOut, f.ambushed, f.goldPerRun, f.gemsPerRun, f.goldPerMinute, f.gemsPerMinute,
+                f.causes);
+        }
+    }
+
+    const Pace pace = PaceOf(RunsOf(outcomes, EDifficulty::easy, true));
+    text += fmt::format(
+        "\nA new player on easy level 1 (free): gold for a first artifact draw ({}) after {} runs, "
+        "for the first skin bought with gold ({}) after {} runs; the second mode opens at {} gold, "
+        "after {:.1f} minutes.\n",
+        TableConfig::GetInt(EConfig::DailyArtifactGold), pace.runsToArtifact, CheapestGoldSkin(),
+        pace.runsToSkin, GoldToOpen("User_Hard_Open"), pace.minutesToSecondMode);
+
+    // Everything has a price in something that play earns; this is how long each takes at the bot's best
+    // rate.
+    double gold = 0;
+    double gems = 0;
+    for (const ModeFigures& f : all) {
+        if (!f.moved) continue;
+        gold = std::max(gold, f.goldPerMinute);
+        gems = std::max(gems, f.gemsPerMinute);
+    }
+    const auto cost = [&](std::string_view item, double amount) {
+        if (item == "gold") return Hours(amount, gold);
+        if (item == "gem") return Hours(amount, gems);
+        if (item == "cash") return std::string("free");
+        if (item == "ads") return std::string("an advertisement");
+        if (item == "dailyGemTicket")
+            return fmt::format("{} a day, free", TableConfig::GetInt(EConfig::DailyGemCount));
+        return std::string("?");
+    };
+    text += fmt::format(
+        "\nAt the bot's best rates ({:.0f} gold and {:.2f} gems a minute):\n\n| what | price | play "
+        "it takes |\n|---|---|---|\n",
+        gold, gems);
+    for (const auto& [mode, condition] : {std::pair{"normal", "User_Hard_Open"},
+                                          {"gem", "User_Gem_Open"},
+                                          {"very hard", "User_Very_Hard_Open"}}) {
+        const std::int64_t amount = GoldToOpen(condition);
+        text += fmt::format("| mode {} | {} gold held | {} |\n", mode, amount,
+                            cost("gold", static_cast<double>(amount)));
+    }
+    for (const RowAvatar& skin : Tables::Avatar()) {
+        text += fmt::format("| skin {} | {} {} | {} |\n", skin.Key, skin.Price, skin.Product,
+                            cost(skin.Product, static_cast<double>(skin.Price)));
+    }
+    // Drawing all twelve takes about 12 x (1 + 1/2 + ... + 1/12) draws.
+    const double artifacts = static_cast<double>(Tables::Artifact().List().size());
+    double draws = 0;
+    for (double k = 1; k <= artifacts; ++k) draws += artifacts / k;
+    const double drawPrice = TableConfig::GetInt(EConfig::DailyArtifactGold);
+    text += fmt::format("| every artifact owned | about {:.0f} draws of {:.0f} gold, {} a day | {} |\n",
+                        draws, drawPrice, TableConfig::GetInt(EConfig::DailyArtifactGoldCount),
+                        cost("gold", draws * drawPrice));
+    for (const RowProduct& product : Tables::Product()) {
+        text += fmt::format("| product {} | {:.0f} {} | {} |\n", product.Key, product.Price,
+                            product.ProductType, cost(product.ProductType, product.Price));
+    }
+    return text;
+}
+
+} // namespace brimvale::test
