@@ -4,10 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -21,6 +26,8 @@
 #include "gameplay/spawning/SpawnManager.h"
 #include "gameplay/spawning/TimedActionObject.h"
 #include "gameplay/spawning/Wave.h"
+#include "gameplay/stats/Status.h"
+#include "gameplay/stats/StatusSystem.h"
 #include "gameplay/units/Player.h"
 #include "gameplay/units/UnitManager.h"
 #include "progression/difficulty/GameDifficultModeManager.h"
@@ -182,7 +189,31 @@ RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved) {
     return outcome;
 }
 
-std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans) {
+std::vector<int> FieldOverTime(EDifficulty mode, std::uint64_t seed) {
+    TestGame game({.seed = seed});
+    game->ItemManager().GetItem("gold")->AddValue(100000);
+    game->ItemManager().GetItem("dailyGemTicket")->AddValue(1);
+    game->GameDifficultModeManager().SetDifficulty(mode, ESubDifficulty::level_1);
+    game.Play("tap btnStart\nuntil btnPause");
+    // Shield charges keep the player alive; with no magnet it picks up no shield item, which would end them.
+    ThePlayer()->Stat().AddStatus(
+        std::make_shared<Status>(EStat::MagneticRange, EStatOperatorType::Percentage, -1));
+    const auto& stage = *World::Current().FindFirst<StageController>();
+    std::vector<int> counts;
+    for (const float sample : kFieldSamples) {
+        while (stage.StageStartTime() < sample) {
+            ThePlayer()->SetShield(1e6f);
+            game.Frame();
+            if (ThePlayer()->State() == EUnitState::Dead) throw StepFailure("a shielded player died");
+        }
+        counts.push_back(
+            static_cast<int>(std::ranges::count(UnitManager::UnitList(), ETeam::Second, &Unit::Team)));
+    }
+    return counts;
+}
+
+std::vector<std::string> InOwnProcesses(std::size_t count,
+                                        const std::function<std::string(std::size_t)>& body) {
     TempFolder folder;
     const auto fileOf = [&](std::size_t i) { return folder / std::to_string(i); };
     std::map<pid_t, std::size_t> running;
@@ -193,35 +224,53 @@ std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans) {
         EXPECT_EQ(status, 0) << "run " << running[child] << " failed";
         running.erase(child);
     };
-    for (std::size_t i = 0; i < plans.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         while (static_cast<int>(running.size()) >= Jobs()) awaitOne();
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
             try {
-                const RunPlan& plan = plans[i];
-                ReplaceFile(fileOf(i), PlayRun(plan.mode, plan.seed, plan.moved).ToLine());
+                ReplaceFile(fileOf(i), body(i));
             } catch (const std::exception& failure) {
                 ADD_FAILURE() << failure.what();
             }
             std::fflush(nullptr);
+            // Leaves without unwinding: the folder is the parent's to delete.
             ::_exit(::testing::Test::HasFailure() ? 1 : 0);
         }
         running[child] = i;
     }
     while (!running.empty()) awaitOne();
 
-    std::vector<RunOutcome> outcomes;
-    for (std::size_t i = 0; i < plans.size(); ++i) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < count; ++i) {
         std::ifstream file(fileOf(i));
         std::string line;
-        if (!std::getline(file, line)) {
-            ADD_FAILURE() << "run " << i << " left no outcome";
-            continue;
-        }
-        outcomes.push_back(RunOutcome::FromLine(line));
+        if (!std::getline(file, line)) ADD_FAILURE() << "run " << i << " left no outcome";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans) {
+    std::vector<RunOutcome> outcomes;
+    for (const std::string& line : InOwnProcesses(plans.size(), [&](std::size_t i) {
+             return PlayRun(plans[i].mode, plans[i].seed, plans[i].moved).ToLine();
+         })) {
+        if (!line.empty()) outcomes.push_back(RunOutcome::FromLine(line));
     }
     return outcomes;
+}
+
+std::vector<std::vector<int>> FieldsOverTime(const std::vector<EDifficulty>& modes, std::uint64_t seed) {
+    std::vector<std::vector<int>> fields;
+    for (const std::string& line : InOwnProcesses(modes.size(), [&](std::size_t i) {
+             return fmt::format("{}", fmt::join(FieldOverTime(modes[i], seed), " "));
+         })) {
+        std::istringstream numbers(line);
+        fields.emplace_back(std::istream_iterator<int>(numbers), std::istream_iterator<int>());
+    }
+    return fields;
 }
 
 } // namespace brimvale::test

@@ -50,4 +50,11 @@ struct RunPlan {
 };
 std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans);
 
+/// Stage seconds at which the field is counted.
+inline constexpr float kFieldSamples[] = {30, 60, 120, 180, 240, 300, 360};
+
+/// The enemies on the field at each sample time, for a player that nothing can kill: the pressure that the
+/// waves build, which must keep rising and never run dry. One list for each mode, each in its own process.
+std::vector<std::vector<int>> FieldsOverTime(const std::vector<EDifficulty>& modes, std::uint64_t seed);
+
 } // namespace brimvale::test

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/base/Enum.h"
 #include "tables/TableConfig.h"
@@ -13,9 +14,6 @@
 
 namespace brimvale::test {
 namespace {
-
-constexpr EDifficulty kModes[] = {EDifficulty::easy, EDifficulty::normal, EDifficulty::gem,
-                                  EDifficulty::very_hard};
 
 std::vector<RunOutcome> RunsOf(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved) {
     std::vector<RunOutcome> runs;
@@ -123,9 +121,24 @@ Pace PaceOf(const std::vector<RunOutcome>& easyRuns) {
     return pace;
 }
 
-std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
+std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, int seedsPerMode,
+                                      const Fields& fields) {
     std::vector<std::string> broken;
     const auto fail = [&](std::string message) { broken.push_back(std::move(message)); };
+
+    // Every mode sends every pattern from every kind of place.
+    for (const EDifficulty mode : kModes) {
+        std::set<std::string> patterns;
+        std::set<std::string> places;
+        for (const RowWave& wave : Tables::Wave()) {
+            if (wave.Mode != mode) continue;
+            patterns.insert(wave.MonsterType);
+            places.insert(wave.SpawnType);
+        }
+        if (patterns.size() < 5 || places.size() < 6)
+            fail(fmt::format("{} uses the patterns {} and the places {}", EnumName(mode),
+                             fmt::join(patterns, ","), fmt::join(places, ",")));
+    }
 
     // Sixteen runs in twenty, and four in twenty for the player who never moves.
     const ModeFigures easy = Summarize(outcomes, EDifficulty::easy, true);
@@ -160,10 +173,21 @@ std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, i
     if (seedsPerMode >= 20 &&
         (pace.minutesToSecondMode == 0 || pace.minutesToSecondMode > 22 || pace.minutesToSecondMode < 8))
         fail(fmt::format("the second mode opened after {:.1f} minutes", pace.minutesToSecondMode));
+
+    // The waves never run dry, and the crowd grows: no count falls far below the largest before it, and at
+    // five minutes there are at least three times as many enemies as at half a minute.
+    for (std::size_t i = 0; i < fields.size() && i < std::size(kModes); ++i) {
+        const std::vector<int>& field = fields[i];
+        bool rising = field.size() == std::size(kFieldSamples) && field[5] >= 3 * field[0];
+        for (std::size_t j = 1; rising && j < field.size(); ++j)
+            rising = field[j] * 10 >= *std::max_element(field.begin(), field.begin() + j) * 7;
+        if (std::ranges::find(field, 0) != field.end() || !rising)
+            fail(fmt::format("{}: the field over time is {}", EnumName(kModes[i]), fmt::join(field, ", ")));
+    }
     return broken;
 }
 
-std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
+std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode, const Fields& fields) {
     std::string text = fmt::format(
         "Level 1 of each mode, {} seeds, the first skin, no artifacts. Times are seconds on the stage clock; "
         "gold and gems are what level 1 pays, and a minute of play counts {} s around each run for the "
@@ -193,6 +217,12 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
         }
     }
 
+    text += "\nEnemies on the field for a player that nothing can kill, at stage seconds";
+    for (const float sample : kFieldSamples) text += fmt::format(" {:.0f}", sample);
+    text += ":\n\n| mode | field |\n|---|---|\n";
+    for (std::size_t i = 0; i < fields.size() && i < std::size(kModes); ++i)
+        text += fmt::format("| {} | {} |\n", EnumName(kModes[i]), fmt::join(fields[i], " / "));
+
     const Pace pace = PaceOf(RunsOf(outcomes, EDifficulty::easy, true));
     text += fmt::format(
         "\nA new player on easy level 1 (free): gold for a first artifact draw ({}) after {} runs, "
@@ -203,10 +233,13 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
 
     // Everything has a price in something that play earns; this is how long each takes at the bot's best
     // rate.
+    // The gem mode takes a ticket a run, so it counts apart.
     double gold = 0;
     double gems = 0;
+    double gemModeRun = 0;
     for (const ModeFigures& f : all) {
-        if (!f.moved) continue;
+        if (f.moved && f.mode == EDifficulty::gem) gemModeRun = f.gemsPerRun;
+        if (!f.moved || f.mode == EDifficulty::gem) continue;
         gold = std::max(gold, f.goldPerMinute);
         gems = std::max(gems, f.gemsPerMinute);
     }
@@ -220,9 +253,11 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
         return std::string("?");
     };
     text += fmt::format(
-        "\nAt the bot's best rates ({:.0f} gold and {:.2f} gems a minute):\n\n| what | price | play "
-        "it takes |\n|---|---|---|\n",
-        gold, gems);
+        "\nAt the bot's best rates outside the gem mode ({:.0f} gold and {:.2f} gems a minute); the gem "
+        "mode's "
+        "{} tickets a day add about {:.0f} gems a day:\n\n| what | price | play it takes |\n|---|---|---|\n",
+        gold, gems, TableConfig::GetInt(EConfig::DailyGemCount),
+        gemModeRun * TableConfig::GetInt(EConfig::DailyGemCount));
     for (const auto& [mode, condition] : {std::pair{"normal", "User_Hard_Open"},
                                           {"gem", "User_Gem_Open"},
                                           {"very hard", "User_Very_Hard_Open"}}) {
@@ -238,10 +273,15 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode) {
     const double artifacts = static_cast<double>(Tables::Artifact().List().size());
     double draws = 0;
     for (double k = 1; k <= artifacts; ++k) draws += artifacts / k;
+    // Draws are counted out daily, for gold and for advertisements, so days rather than play set the pace.
     const double drawPrice = TableConfig::GetInt(EConfig::DailyArtifactGold);
-    text += fmt::format("| every artifact owned | about {:.0f} draws of {:.0f} gold, {} a day | {} |\n",
-                        draws, drawPrice, TableConfig::GetInt(EConfig::DailyArtifactGoldCount),
-                        cost("gold", draws * drawPrice));
+    const int goldDraws = TableConfig::GetInt(EConfig::DailyArtifactGoldCount);
+    const int adDraws = TableConfig::GetInt(EConfig::DailyArtifactAdsCount);
+    text += fmt::format(
+        "| every artifact owned | about {:.0f} draws: {} a day for {:.0f} gold, {} for an "
+        "advertisement | {:.0f} days, each with {} of play |\n",
+        draws, goldDraws, drawPrice, adDraws, std::ceil(draws / (goldDraws + adDraws)),
+        cost("gold", goldDraws * drawPrice));
     for (const RowProduct& product : Tables::Product()) {
         text += fmt::format("| product {} | {:.0f} {} | {} |\n", product.Key, product.Price,
                             product.ProductType, cost(product.ProductType, product.Price));

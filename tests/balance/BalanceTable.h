@@ -48,10 +48,18 @@ Pace PaceOf(const std::vector<RunOutcome>& easyRuns);
 /// Seconds a run costs beyond its survival: the start, the result screen and the lobby.
 inline constexpr double kSecondsAroundARun = 12;
 
+/// The modes in the order that the tables list them.
+inline constexpr EDifficulty kModes[] = {EDifficulty::easy, EDifficulty::normal, EDifficulty::gem,
+                                         EDifficulty::very_hard};
+
+/// The field of each mode of kModes over kFieldSamples.
+using Fields = std::vector<std::vector<int>>;
+
 /// The bounds that the game's balance keeps, as messages for each one broken; empty when all hold.
-std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, int seedsPerMode);
+std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, int seedsPerMode,
+                                      const Fields& fields);
 
 /// The whole measurement as a Markdown document section.
-std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode);
+std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode, const Fields& fields);
 
 } // namespace brimvale::test

@@ -11,23 +11,23 @@
 namespace brimvale::test {
 namespace {
 
-constexpr EDifficulty kModes[] = {EDifficulty::easy, EDifficulty::normal, EDifficulty::gem,
-                                  EDifficulty::very_hard};
-
-std::vector<RunPlan> Plan(int seeds, bool withGem) {
+std::vector<RunPlan> Plan(int seeds) {
     std::vector<RunPlan> plans;
     for (int seed = 1; seed <= seeds; ++seed) {
         for (const EDifficulty mode : kModes) {
-            if (mode != EDifficulty::gem || withGem)
-                plans.push_back({mode, static_cast<std::uint64_t>(seed), true});
+            plans.push_back({mode, static_cast<std::uint64_t>(seed), true});
         }
         plans.push_back({EDifficulty::easy, static_cast<std::uint64_t>(seed), false});
     }
     return plans;
 }
 
-void ExpectWithinBounds(const std::vector<RunOutcome>& outcomes, int seeds) {
-    for (const std::string& broken : BrokenBounds(outcomes, seeds)) ADD_FAILURE() << broken;
+void ExpectWithinBounds(const std::vector<RunOutcome>& outcomes, int seeds, const Fields& fields) {
+    for (const std::string& broken : BrokenBounds(outcomes, seeds, fields)) ADD_FAILURE() << broken;
+}
+
+Fields MeasureFields() {
+    return FieldsOverTime({std::begin(kModes), std::end(kModes)}, 1);
 }
 
 int SeedsFromEnvironment() {
@@ -39,25 +39,27 @@ int SeedsFromEnvironment() {
 // the full table, scaled to the seeds.
 TEST(Balance, FewSeedsKeepTheBounds) {
     constexpr int kSeeds = 3;
-    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(kSeeds, false));
+    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(kSeeds));
+    const Fields fields = MeasureFields();
     ASSERT_FALSE(testing::Test::HasFailure());
     TestGame tables;
-    ExpectWithinBounds(outcomes, kSeeds);
+    ExpectWithinBounds(outcomes, kSeeds, fields);
 }
 
 // The whole measurement: scripts/balance-table.sh runs it and writes the table.
 TEST(Balance, DISABLED_FullTable) {
     const int seeds = SeedsFromEnvironment();
-    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(seeds, true));
+    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(seeds));
+    const Fields fields = MeasureFields();
     ASSERT_FALSE(testing::Test::HasFailure());
     TestGame tables;
-    const std::string table = TableOf(outcomes, seeds);
-    if (const char* path = std::getenv("BRIMVALE_BALANCE_TABLE")) {
+    const std::string table = TableOf(outcomes, seeds, fields);
+    if (const char* path = std::getenv("BRIMVALE_BALANCE_TABLE"); path && *path) {
         ReplaceFile(path, table);
     } else {
         std::cout << table;
     }
-    ExpectWithinBounds(outcomes, seeds);
+    ExpectWithinBounds(outcomes, seeds, fields);
 }
 
 } // namespace
