@@ -57,6 +57,11 @@ std::int64_t CheapestGoldSkin() {
     return cheapest;
 }
 
+std::string Runs(int runs) {
+    if (runs == 0) return "more runs than were measured";
+    return runs == 1 ? "1 run" : fmt::format("{} runs", runs);
+}
+
 std::string Hours(double amount, double perMinute) {
     if (amount <= 0) return "at once";
     if (perMinute <= 0) return "never";
@@ -225,15 +230,14 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode, c
 
     const Pace pace = PaceOf(RunsOf(outcomes, EDifficulty::easy, true));
     text += fmt::format(
-        "\nA new player on easy level 1 (free): gold for a first artifact draw ({}) after {} runs, "
-        "for the first skin bought with gold ({}) after {} runs; the second mode opens at {} gold, "
-        "after {:.1f} minutes.\n",
-        TableConfig::GetInt(EConfig::DailyArtifactGold), pace.runsToArtifact, CheapestGoldSkin(),
-        pace.runsToSkin, GoldToOpen("User_Hard_Open"), pace.minutesToSecondMode);
+        "\nA new player on easy level 1 (free) has the gold for a first artifact draw ({}) after {}, and "
+        "for the first skin bought with gold ({}) after {}; the second mode opens at {} gold, after {:.1f} "
+        "minutes.\n",
+        TableConfig::GetInt(EConfig::DailyArtifactGold), Runs(pace.runsToArtifact), CheapestGoldSkin(),
+        Runs(pace.runsToSkin), GoldToOpen("User_Hard_Open"), pace.minutesToSecondMode);
 
     // Everything has a price in something that play earns; this is how long each takes at the bot's best
-    // rate.
-    // The gem mode takes a ticket a run, so it counts apart.
+    // rate. The gem mode takes a ticket a run, so it counts apart.
     double gold = 0;
     double gems = 0;
     double gemModeRun = 0;
