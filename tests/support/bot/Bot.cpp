@@ -69,9 +69,11 @@ const Sight* Bot::SeenAt(double time) const {
     return found;
 }
 
-// Where the player is by now: where it was seen, plus the steps the bot has asked for since.
+// Where the player is by now: where it was seen, plus the steps the bot has asked for since. Out of breath,
+// it stands where it is whatever the finger does.
 Vec2 Bot::PlaceNow(const Sight& seen) const {
     Vec2 place = seen.player;
+    if (seen.outOfBreath) return place;
     const double now = Time::Now();
     for (std::size_t i = 0; i < _commands.size(); ++i) {
         const double from = std::max(_commands[i].time, seen.time);
