@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -122,6 +123,15 @@ bool WavesRanOut(EDifficulty mode) {
     });
 }
 
+/// Starts level 1 of the mode from the lobby, with enough to have every mode open and paid for; payouts are
+/// read from the run itself.
+void StartRun(TestGame& game, EDifficulty mode) {
+    game->ItemManager().GetItem("gold")->AddValue(100000);
+    game->ItemManager().GetItem("dailyGemTicket")->AddValue(1);
+    game->GameDifficultModeManager().SetDifficulty(mode, ESubDifficulty::level_1);
+    game.Play("tap btnStart\nuntil btnPause");
+}
+
 int Jobs() {
     const char* text = std::getenv("BRIMVALE_BALANCE_JOBS");
     const int jobs = text ? std::atoi(text) : 6;
@@ -151,11 +161,7 @@ RunOutcome RunOutcome::FromLine(const std::string& text) {
 
 RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved) {
     TestGame game({.seed = seed});
-    // Enough to have every mode open and paid for; the payout is read from the run itself.
-    game->ItemManager().GetItem("gold")->AddValue(100000);
-    game->ItemManager().GetItem("dailyGemTicket")->AddValue(1);
-    game->GameDifficultModeManager().SetDifficulty(mode, ESubDifficulty::level_1);
-    game.Play("tap btnStart\nuntil btnPause");
+    StartRun(game, mode);
 
     const RowAvatar& skin = Tables::Avatar().List().front();
     Bot bot(game, {.speed = skin.Speed * 0.3f,
@@ -191,23 +197,25 @@ RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved) {
 
 std::vector<int> FieldOverTime(EDifficulty mode, std::uint64_t seed) {
     TestGame game({.seed = seed});
-    game->ItemManager().GetItem("gold")->AddValue(100000);
-    game->ItemManager().GetItem("dailyGemTicket")->AddValue(1);
-    game->GameDifficultModeManager().SetDifficulty(mode, ESubDifficulty::level_1);
-    game.Play("tap btnStart\nuntil btnPause");
+    StartRun(game, mode);
     // Shield charges keep the player alive; with no magnet it picks up no shield item, which would end them.
     ThePlayer()->Stat().AddStatus(
         std::make_shared<Status>(EStat::MagneticRange, EStatOperatorType::Percentage, -1));
     const auto& stage = *World::Current().FindFirst<StageController>();
     std::vector<int> counts;
     for (const float sample : kFieldSamples) {
+        double sum = 0;
+        int frames = 0;
         while (stage.StageStartTime() < sample) {
             ThePlayer()->SetShield(1e6f);
             game.Frame();
             if (ThePlayer()->State() == EUnitState::Dead) throw StepFailure("a shielded player died");
+            if (stage.StageStartTime() < sample - kFieldWindow) continue;
+            sum +=
+                static_cast<double>(std::ranges::count(UnitManager::UnitList(), ETeam::Second, &Unit::Team));
+            ++frames;
         }
-        counts.push_back(
-            static_cast<int>(std::ranges::count(UnitManager::UnitList(), ETeam::Second, &Unit::Team)));
+        counts.push_back(static_cast<int>(std::lround(sum / std::max(frames, 1))));
     }
     return counts;
 }

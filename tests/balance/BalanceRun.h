@@ -50,8 +50,9 @@ struct RunPlan {
 };
 std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans);
 
-/// Stage seconds at which the field is counted.
+/// Stage seconds at which the field is counted, as the average over the seconds before.
 inline constexpr float kFieldSamples[] = {30, 60, 120, 180, 240, 300, 360};
+inline constexpr float kFieldWindow = 10;
 
 /// The enemies on the field at each sample time, for a player that nothing can kill: the pressure that the
 /// waves build, which must keep rising and never run dry. One list for each mode, each in its own process.

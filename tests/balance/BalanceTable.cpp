@@ -222,7 +222,10 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode, c
         }
     }
 
-    text += "\nEnemies on the field for a player that nothing can kill, at stage seconds";
+    text += fmt::format(
+        "\nEnemies on the field for a player that nothing can kill, on average over the {:.0f} s "
+        "before stage seconds",
+        kFieldWindow);
     for (const float sample : kFieldSamples) text += fmt::format(" {:.0f}", sample);
     text += ":\n\n| mode | field |\n|---|---|\n";
     for (std::size_t i = 0; i < fields.size() && i < std::size(kModes); ++i)
