@@ -56,6 +56,36 @@ float Value(Sight::Pickup kind) {
     return 0;
 }
 
+/// An enemy body as last seen, and how fast it was going.
+struct Body {
+    Vec2 at;
+    Vec2 velocity;
+    Sight::Shape shape;
+    /// The nearest that it may come to a place, given what its shape tells of what it may do next.
+    /// Chasers aim at where the player is now, and keep that aim while they dash.
+    float Apart(Vec2 place, Vec2 self, float seconds) const {
+        const float speed = glm::length(velocity);
+        const Vec2 toward = Distance(self, at) > 1e-3f ? glm::normalize(self - at) : Vec2(0);
+        const float onCourse = Distance(place, at + velocity * seconds);
+        switch (shape) {
+            case Sight::Shape::Hopper: {
+                // At rest it may dash at the player at any moment; dashing, it may stop at any moment.
+                const float dash =
+                    Distance(place, at + toward * std::min(kHopperSpeed * seconds, kHopperReach));
+                const float stop = Distance(place, at);
+                if (speed < 1) return std::min(dash, stop);
+                return std::min({Distance(place, at + velocity * std::min(seconds, 0.5f)), stop, dash});
+            }
+            case Sight::Shape::Bat:
+                // It turns toward the player now and then.
+                return std::min(onCourse, Distance(place, at + toward * speed * seconds));
+            case Sight::Shape::Thorn:
+                // It follows the player for a moment after it lands, then stays.
+                return Distance(place, at + toward * std::min(speed * seconds, speed));
+            default: return onCourse;
+        }
+    }
+};
 } // namespace
 
 Bot::Bot(Driver& driver, Skill skill) : _driver(driver), _skill(skill) {}
@@ -88,37 +118,7 @@ Vec2 Bot::PlaceNow(const Sight& seen) const {
 Vec2 Bot::Choose(const Sight& seen, const Sight* before, Vec2 self) {
     const auto lag = static_cast<float>(Time::Now() - seen.time);
 
-    // Where each enemy will be, seconds from now, as far as its shape tells what it does.
-    struct Moving {
-        Vec2 at;
-        Vec2 velocity;
-        Sight::Shape shape;
-        /// The nearest that it may come to a place, given what its shape tells of what it may do next.
-        /// Chasers aim at where the player is now, and keep that aim while they dash.
-        float Apart(Vec2 place, Vec2 self, float seconds) const {
-            const float speed = glm::length(velocity);
-            const Vec2 toward = Distance(self, at) > 1e-3f ? glm::normalize(self - at) : Vec2(0);
-            const float onCourse = Distance(place, at + velocity * seconds);
-            switch (shape) {
-                case Sight::Shape::Hopper: {
-                    // At rest it may dash at the player at any moment; dashing, it may stop at any moment.
-                    const float dash =
-                        Distance(place, at + toward * std::min(kHopperSpeed * seconds, kHopperReach));
-                    const float stop = Distance(place, at);
-                    if (speed < 1) return std::min(dash, stop);
-                    return std::min({Distance(place, at + velocity * std::min(seconds, 0.5f)), stop, dash});
-                }
-                case Sight::Shape::Bat:
-                    // It turns toward the player now and then.
-                    return std::min(onCourse, Distance(place, at + toward * speed * seconds));
-                case Sight::Shape::Thorn:
-                    // It follows the player for a moment after it lands, then stays.
-                    return Distance(place, at + toward * std::min(speed * seconds, speed));
-                default: return onCourse;
-            }
-        }
-    };
-    std::vector<Moving> enemies;
+    std::vector<Body> enemies;
     for (const Sight::Enemy& enemy : seen.enemies) {
         if (enemy.shape == Sight::Shape::Beacon) continue; // only its line kills
         Vec2 velocity{0};
@@ -142,7 +142,7 @@ Vec2 Bot::Choose(const Sight& seen, const Sight* before, Vec2 self) {
     const auto danger = [&](Vec2 place, int step) {
         const float ahead = kStep * static_cast<float>(step);
         float cost = 0;
-        for (const Moving& enemy : enemies) {
+        for (const Body& enemy : enemies) {
             const float apart = enemy.Apart(place, self, lag + ahead);
             const float gap = kBodyMargin + 0.1f * ahead * glm::length(enemy.velocity) - apart;
             if (gap > 0) cost += 10 * gap * gap;
@@ -245,12 +245,6 @@ void Bot::Frame() {
     Steer(direction);
     if (!wasPressed || _commands.empty() || _commands.back().direction != _direction)
         _commands.push_back({now, _direction});
-}
-
-void Bot::LetGo() {
-    if (_pressed) _driver.Release();
-    _pressed = false;
-    _direction = {0, 0};
 }
 
 } // namespace brimvale::test

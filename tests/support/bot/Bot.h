@@ -31,9 +31,6 @@ public:
     /// Runs one frame of the game, having looked and perhaps moved the finger.
     void Frame();
 
-    /// Lifts the finger, at the cost of a frame.
-    void LetGo();
-
 private:
     struct Command {
         double time;
