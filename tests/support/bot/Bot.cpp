@@ -86,6 +86,7 @@ struct Body {
         }
     }
 };
+
 } // namespace
 
 Bot::Bot(Driver& driver, Skill skill) : _driver(driver), _skill(skill) {}
