@@ -171,10 +171,36 @@ std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, i
 
     // Within about five runs, and about fifteen minutes; "about" allows half as much again.
     const Pace pace = PaceOf(RunsOf(outcomes, EDifficulty::easy, true));
-    if (pace.runsToArtifact == 0 ||
-        std::min(pace.runsToArtifact, pace.runsToSkin == 0 ? 99 : pace.runsToSkin) > 7)
+    const int first = std::min(pace.runsToArtifact == 0 ? 99 : pace.runsToArtifact,
+                               pace.runsToSkin == 0 ? 99 : pace.runsToSkin);
+    if (first > 7)
         fail(fmt::format("the first artifact or skin took {} / {} runs", pace.runsToArtifact,
                          pace.runsToSkin));
+
+    // Runs pay gold and gems, so everything must be priced in those, be free, or come with the day.
+    const auto payable = [](std::string_view price) {
+        return price == "gold" || price == "gem" || price == "cash" || price == "ads" ||
+               price == "dailyGemTicket";
+    };
+    for (const RowAvatar& skin : Tables::Avatar()) {
+        if (!payable(skin.Product))
+            fail(fmt::format("skin {} costs {}, which play does not earn", skin.Key, skin.Product));
+    }
+    for (const RowProduct& product : Tables::Product()) {
+        if (!payable(product.ProductType))
+            fail(fmt::format("product {} costs {}, which play does not earn", product.Key,
+                             product.ProductType));
+    }
+    for (const RowMode& mode : Tables::Mode()) {
+        if (!payable(mode.NeedProduct))
+            fail(fmt::format("mode {} costs {}, which play does not earn", mode.Key, mode.NeedProduct));
+    }
+    for (const RowProgressStage& condition : Tables::ProgressStage()) {
+        if (!condition.Value.starts_with("gold,"))
+            fail(fmt::format("{} asks for {}", condition.Key, condition.Value));
+    }
+    if (easy.gemsPerRun <= 0 || hard.goldPerRun <= 0)
+        fail("the runs pay no gems on easy or no gold on very hard");
     if (seedsPerMode >= 20 &&
         (pace.minutesToSecondMode == 0 || pace.minutesToSecondMode > 22 || pace.minutesToSecondMode < 8))
         fail(fmt::format("the second mode opened after {:.1f} minutes", pace.minutesToSecondMode));
