@@ -16,8 +16,8 @@
 #include <iterator>
 #include <map>
 #include <sstream>
-#include <unordered_map>
 
+#include "Witness.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Files.h"
 #include "engine/scene/SceneObject.h"
@@ -25,7 +25,6 @@
 #include "gameplay/run/MainController.h"
 #include "gameplay/run/StageController.h"
 #include "gameplay/spawning/SpawnManager.h"
-#include "gameplay/spawning/TimedActionObject.h"
 #include "gameplay/spawning/Wave.h"
 #include "gameplay/stats/Status.h"
 #include "gameplay/stats/StatusSystem.h"
@@ -44,62 +43,9 @@ namespace brimvale::test {
 namespace {
 
 constexpr double kLongestRun = 600;
-// Nearer than this, an enemy that appears unannounced gives no time to react, in world units.
-constexpr float kOnTopOfPlayer = 5;
-
 Player* ThePlayer() {
     return dynamic_cast<Player*>(UnitManager::FirstOf(ETeam::First));
 }
-
-/// Remembers where each enemy appeared and whether a warning marker stood there the frame before.
-class Witness {
-public:
-    void Watch() {
-        const Player* player = ThePlayer();
-        if (!player) return;
-        const Vec3 self = player->Object().Position();
-        std::unordered_map<const Unit*, bool> present;
-        for (const Unit* unit : UnitManager::UnitList()) {
-            if (unit->Team() != ETeam::Second) continue;
-            present[unit] = true;
-            if (_born.contains(unit)) continue;
-            const Vec3 at = unit->Object().Position();
-            const bool marked =
-                std::ranges::any_of(_markers, [&](Vec3 m) { return glm::distance(m, at) < 0.1f; });
-            _born[unit] = {glm::distance(at, self) < kOnTopOfPlayer && !marked};
-        }
-        std::erase_if(_born, [&](const auto& entry) { return !present.contains(entry.first); });
-        _markers.clear();
-        for (const auto& object : World::Current().Objects()) {
-            if (object->Get<TimedActionObject>() && object->IsActive())
-                _markers.push_back(object->Position());
-        }
-    }
-
-    /// The nearest enemy to the player appeared unannounced on top of it.
-    bool Ambushed() const {
-        const Player* player = ThePlayer();
-        const Unit* nearest = nullptr;
-        float best = INFINITY;
-        for (const Unit* unit : UnitManager::UnitList()) {
-            if (unit->Team() != ETeam::Second) continue;
-            const float distance = glm::distance(unit->Object().Position(), player->Object().Position());
-            if (distance < best) {
-                best = distance;
-                nearest = unit;
-            }
-        }
-        const auto found = _born.find(nearest);
-        return found != _born.end() && found->second.unannounced;
-    }
-
-private:
-    struct Birth {
-        bool unannounced;
-    };
-    std::unordered_map<const Unit*, Birth> _born;
-    std::vector<Vec3> _markers;
-};
 
 /// The killing pattern, by the monster type that the wave table gives it.
 std::string CauseOfDeath(const std::string& log) {

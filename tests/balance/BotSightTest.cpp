@@ -4,35 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "EmptyArena.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
 #include "gameplay/patterns/BulletLineAttack.h"
-#include "gameplay/spawning/SpawnManager.h"
-#include "gameplay/spawning/Spawner.h"
-#include "gameplay/spawning/Wave.h"
-#include "gameplay/units/Enemy.h"
-#include "gameplay/units/Player.h"
-#include "gameplay/units/UnitManager.h"
 #include "support/bot/Sight.h"
 #include "support/game/TestGame.h"
-#include "tables/rows/RunRows.h"
 
 // The bot may know only what a player sees, so what it sees must be what is drawn, where it is drawn.
 namespace brimvale::test {
 namespace {
-
-Player& ThePlayer() {
-    return *dynamic_cast<Player*>(UnitManager::FirstOf(ETeam::First));
-}
-
-Enemy& Spawn(TestGame& game, std::string_view monsterType, Vec3 at) {
-    for (const Wave& wave : game->SpawnManager().List()) {
-        if (wave.Row().MonsterType == monsterType) return dynamic_cast<Enemy&>(wave.SpawnOnetime(at));
-    }
-    throw StepFailure("no wave of that pattern");
-}
 
 const Sight::Enemy* SeenAt(const Sight& sight, Vec3 at) {
     const auto found = std::ranges::find_if(sight.enemies, [&](const Sight::Enemy& enemy) {
@@ -43,15 +25,8 @@ const Sight::Enemy* SeenAt(const Sight& sight, Vec3 at) {
 
 TEST(BotSight, SeesWhatIsOnTheScreenAsItIsDrawn) {
     TestGame game;
-    game.Play("tap btnStart\nuntil btnPause\nwait 2.1");
-    for (Unit* unit : std::vector(UnitManager::UnitList())) {
-        if (unit->Team() == ETeam::Second) unit->OnDead({});
-    }
-    World::Current().FindFirst<Spawner>()->Dispose();
-    game.Frame();
-
+    StartEmptyRun(game);
     Player& player = ThePlayer();
-    player.SetShield(1000); // whatever the line's angle
     const Vec3 self = player.Object().Position();
     Enemy& beacon = Spawn(game, "line", self + Vec3(3, 0, 2));
     Enemy& burr = Spawn(game, "straight", self + Vec3(6, 0, -4));
