@@ -32,6 +32,7 @@
 #include "gameplay/units/UnitManager.h"
 #include "progression/difficulty/GameDifficultModeManager.h"
 #include "progression/items/ItemManager.h"
+#include "progression/skins/AvatarManager.h"
 #include "support/basic/Folders.h"
 #include "support/bot/Bot.h"
 #include "support/game/TestGame.h"
@@ -90,7 +91,7 @@ std::string RunOutcome::ToLine() const {
     std::ostringstream line;
     line << EnumName(mode) << ' ' << seed << ' ' << moved << ' ' << survived << ' ' << missionTime << ' '
          << gold << ' ' << gems << ' ' << died << ' ' << outOfBreath << ' ' << wavesRanOut << ' ' << ambushed
-         << ' ' << cause;
+         << ' ' << cause << ' ' << skin;
     return line.str();
 }
 
@@ -100,22 +101,25 @@ RunOutcome RunOutcome::FromLine(const std::string& text) {
     std::string mode;
     line >> mode >> outcome.seed >> outcome.moved >> outcome.survived >> outcome.missionTime >>
         outcome.gold >> outcome.gems >> outcome.died >> outcome.outOfBreath >> outcome.wavesRanOut >>
-        outcome.ambushed >> outcome.cause;
+        outcome.ambushed >> outcome.cause >> outcome.skin;
     outcome.mode = ParseEnum<EDifficulty>(mode).value_or(EDifficulty::easy);
     return outcome;
 }
 
-RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved) {
+RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved, int skin) {
     TestGame game({.seed = seed});
+    if (skin == kLastSkin) skin = static_cast<int>(Tables::Avatar().List().size()) - 1;
+    game->AvatarManager().SetCurrentSkin(skin);
     StartRun(game, mode);
 
-    const RowAvatar& skin = Tables::Avatar().List().front();
-    Bot bot(game, {.speed = skin.Speed * 0.3f,
-                   .magnetRange = skin.MagneticRange,
+    const RowAvatar& row = Tables::Avatar().List().at(static_cast<std::size_t>(skin));
+    Bot bot(game, {.speed = row.Speed * 0.3f,
+                   .magnetRange = row.MagneticRange,
                    .arenaRadius = TableConfig::GetFloat(EConfig::MapSize)});
     Witness witness;
     MainController& run = game->MainController();
-    RunOutcome outcome{.mode = mode, .seed = seed, .moved = moved, .missionTime = run.GetMissionTime()};
+    RunOutcome outcome{
+        .mode = mode, .seed = seed, .moved = moved, .skin = skin, .missionTime = run.GetMissionTime()};
     for (double played = 0; played < kLongestRun; played += 1.0 / Driver::kFramesPerSecond) {
         witness.Watch();
         if (moved) {
@@ -209,7 +213,7 @@ std::vector<std::string> InOwnProcesses(std::size_t count,
 std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans) {
     std::vector<RunOutcome> outcomes;
     for (const std::string& line : InOwnProcesses(plans.size(), [&](std::size_t i) {
-             return PlayRun(plans[i].mode, plans[i].seed, plans[i].moved).ToLine();
+             return PlayRun(plans[i].mode, plans[i].seed, plans[i].moved, plans[i].skin).ToLine();
          })) {
         if (!line.empty()) outcomes.push_back(RunOutcome::FromLine(line));
     }

@@ -14,6 +14,8 @@ struct RunOutcome {
     std::uint64_t seed = 0;
     /// Played by the bot, or by a player who never touches the screen.
     bool moved = true;
+    /// The skin's place in the skin table.
+    int skin = 0;
 
     /// Seconds on the stage clock.
     float survived = 0;
@@ -38,15 +40,19 @@ struct RunOutcome {
     static RunOutcome FromLine(const std::string& line);
 };
 
-/// Plays level 1 of the mode with the first skin and no artifacts, on a fresh game of that seed, in a process
-/// of its own; runs end at the death, or after ten minutes on the stage clock.
-RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved);
+/// A skin's place that stands for the last skin of the table.
+inline constexpr int kLastSkin = -1;
 
-/// The same for many runs at once, in the order given.
+/// Plays level 1 of the mode with that skin and no artifacts, on a fresh game of that seed; runs end at the
+/// death, or after ten minutes on the stage clock.
+RunOutcome PlayRun(EDifficulty mode, std::uint64_t seed, bool moved, int skin = 0);
+
+/// The same for many runs at once, each in a process of its own, in the order given.
 struct RunPlan {
     EDifficulty mode;
     std::uint64_t seed;
     bool moved;
+    int skin = 0;
 };
 std::vector<RunOutcome> PlayRuns(const std::vector<RunPlan>& plans);
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/utility/ParseUtility.h"
 #include "engine/base/Enum.h"
 #include "tables/TableConfig.h"
 #include "tables/Tables.h"
@@ -15,10 +16,11 @@
 namespace brimvale::test {
 namespace {
 
-std::vector<RunOutcome> RunsOf(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved) {
+std::vector<RunOutcome> RunsOf(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved,
+                               int skin = 0) {
     std::vector<RunOutcome> runs;
     for (const RunOutcome& run : outcomes) {
-        if (run.mode == mode && run.moved == moved) runs.push_back(run);
+        if (run.mode == mode && run.moved == moved && run.skin == skin) runs.push_back(run);
     }
     return runs;
 }
@@ -71,9 +73,9 @@ std::string Hours(double amount, double perMinute) {
 
 } // namespace
 
-ModeFigures Summarize(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved) {
-    const std::vector<RunOutcome> runs = RunsOf(outcomes, mode, moved);
-    ModeFigures figures{.mode = mode, .moved = moved, .runs = static_cast<int>(runs.size())};
+ModeFigures Summarize(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved, int skin) {
+    const std::vector<RunOutcome> runs = RunsOf(outcomes, mode, moved, skin);
+    ModeFigures figures{.mode = mode, .moved = moved, .skin = skin, .runs = static_cast<int>(runs.size())};
     if (runs.empty()) return figures;
     std::vector<float> times;
     std::map<std::string, int> causes;
@@ -220,32 +222,58 @@ std::vector<std::string> BrokenBounds(const std::vector<RunOutcome>& outcomes, i
 
 std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode, const Fields& fields) {
     std::string text = fmt::format(
-        "Level 1 of each mode, {} seeds, the first skin, no artifacts. Times are seconds on the stage clock; "
-        "gold and gems are what level 1 pays, and a minute of play counts {} s around each run for the "
-        "start, "
-        "the result and the lobby.\n\n",
+        "Level 1 of each mode, {} seeds, no artifacts, the first skin unless the player "
+        "column names another. Times are seconds on the stage clock; gold and gems are "
+        "what level 1 pays, and a minute of play counts {} s around each run for the "
+        "start, the result and the lobby.\n\n",
         seedsPerMode, kSecondsAroundARun);
     text +=
         "| mode | player | runs | reached level 1's mission time | levels 1 to 4 | shortest | median | "
-        "longest | "
-        "died | out of breath | waves ran out | unannounced deaths | gold a run | gems a run | gold a minute "
-        "| "
-        "gems a minute | deaths by |\n"
+        "longest "
+        "| died | out of breath | waves ran out | unannounced deaths | gold a run | gems a run | gold a "
+        "minute "
+        "| gems a minute | deaths by |\n"
         "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     std::vector<ModeFigures> all;
-    for (const bool moved : {true, false}) {
-        for (const EDifficulty mode : kModes) {
-            const ModeFigures f = Summarize(outcomes, mode, moved);
-            if (f.runs == 0) continue;
-            all.push_back(f);
-            text += fmt::format(
-                "| {} | {} | {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} | {} | {} | {:.0f} | "
-                "{:.1f} | {:.0f} | {:.2f} | {} |\n",
-                EnumName(mode), moved ? "bot" : "still", f.runs, f.reachedMission,
-                fmt::join(f.reachedLevel, " / "), f.shortest, f.median, f.longest, f.died, f.outOfBreath,
-                f.wavesRanOut, f.ambushed, f.goldPerRun, f.gemsPerRun, f.goldPerMinute, f.gemsPerMinute,
-                f.causes);
+    const auto row = [&](EDifficulty mode, bool moved, int skin) {
+        const ModeFigures f = Summarize(outcomes, mode, moved, skin);
+        if (f.runs == 0) return;
+        all.push_back(f);
+        const std::string player =
+            !moved ? std::string("still")
+            : skin ? "bot, " + Tables::Avatar().List().at(static_cast<std::size_t>(skin)).Key
+                   : std::string("bot");
+        text += fmt::format(
+            "| {} | {} | {} | {} | {} | {:.1f} | {:.1f} | {:.1f} | {} | {} | {} | {} | {:.0f} | "
+            "{:.1f} | {:.0f} | {:.2f} | {} |\n",
+            EnumName(mode), player, f.runs, f.reachedMission, fmt::join(f.reachedLevel, " / "), f.shortest,
+            f.median, f.longest, f.died, f.outOfBreath, f.wavesRanOut, f.ambushed, f.goldPerRun, f.gemsPerRun,
+            f.goldPerMinute, f.gemsPerMinute, f.causes);
+    };
+    for (const EDifficulty mode : kModes) row(mode, true, 0);
+    row(EDifficulty::easy, false, 0);
+    const int lastSkin = static_cast<int>(Tables::Avatar().List().size()) - 1;
+    row(EDifficulty::easy, true, lastSkin);
+
+    // The longest survival goals, for a player with the last skin.
+    const std::vector<RunOutcome> skilled = RunsOf(outcomes, EDifficulty::easy, true, lastSkin);
+    if (!skilled.empty()) {
+        float passTop = 0;
+        for (const RowPass& step : Tables::Pass()) passTop = std::max(passTop, step.Timer);
+        float achievementTop = 0;
+        for (const RowAchieve& achievement : Tables::Achieve()) {
+            if (achievement.AchieveType != EAchieveType::SurviveTime) continue;
+            for (const float target : ParseUtility::ToFloatArray(achievement.TargetValue))
+                achievementTop = std::max(achievementTop, target);
         }
+        const auto reaching = [&](float seconds) {
+            return std::ranges::count_if(skilled,
+                                         [&](const RunOutcome& run) { return run.survived >= seconds; });
+        };
+        text += fmt::format(
+            "\nWith the last skin, {} of {} easy runs last the pass's longest step ({:.0f} s), and "
+            "{} the longest survival achievement ({:.0f} s).\n",
+            reaching(passTop), skilled.size(), passTop, reaching(achievementTop), achievementTop);
     }
 
     text += fmt::format(
@@ -271,8 +299,8 @@ std::string TableOf(const std::vector<RunOutcome>& outcomes, int seedsPerMode, c
     double gems = 0;
     double gemModeRun = 0;
     for (const ModeFigures& f : all) {
-        if (f.moved && f.mode == EDifficulty::gem) gemModeRun = f.gemsPerRun;
-        if (!f.moved || f.mode == EDifficulty::gem) continue;
+        if (f.moved && f.skin == 0 && f.mode == EDifficulty::gem) gemModeRun = f.gemsPerRun;
+        if (!f.moved || f.skin != 0 || f.mode == EDifficulty::gem) continue;
         gold = std::max(gold, f.goldPerMinute);
         gems = std::max(gems, f.gemsPerMinute);
     }

@@ -12,6 +12,7 @@ namespace brimvale::test {
 struct ModeFigures {
     EDifficulty mode = EDifficulty::easy;
     bool moved = true;
+    int skin = 0;
     int runs = 0;
     int reachedMission = 0;
     /// Runs that lasted each level's mission time, levels 1 to 4.
@@ -32,7 +33,7 @@ struct ModeFigures {
     std::string causes;
 };
 
-ModeFigures Summarize(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved);
+ModeFigures Summarize(const std::vector<RunOutcome>& outcomes, EDifficulty mode, bool moved, int skin = 0);
 
 /// What a new player earns by playing easy level 1 in the seeds' order.
 struct Pace {

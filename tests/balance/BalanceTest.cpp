@@ -11,13 +11,14 @@
 namespace brimvale::test {
 namespace {
 
-std::vector<RunPlan> Plan(int seeds) {
+/// The bot on every mode and the still player on easy; with the last skin too, the bot on easy once more.
+std::vector<RunPlan> Plan(int seeds, bool lastSkin) {
     std::vector<RunPlan> plans;
     for (int seed = 1; seed <= seeds; ++seed) {
-        for (const EDifficulty mode : kModes) {
-            plans.push_back({mode, static_cast<std::uint64_t>(seed), true});
-        }
-        plans.push_back({EDifficulty::easy, static_cast<std::uint64_t>(seed), false});
+        const auto seedNumber = static_cast<std::uint64_t>(seed);
+        for (const EDifficulty mode : kModes) plans.push_back({mode, seedNumber, true});
+        plans.push_back({EDifficulty::easy, seedNumber, false});
+        if (lastSkin) plans.push_back({EDifficulty::easy, seedNumber, true, kLastSkin});
     }
     return plans;
 }
@@ -39,7 +40,7 @@ int SeedsFromEnvironment() {
 // the full table, scaled to the seeds.
 TEST(Balance, FewSeedsKeepTheBounds) {
     constexpr int kSeeds = 3;
-    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(kSeeds));
+    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(kSeeds, false));
     const Fields fields = MeasureFields();
     ASSERT_FALSE(testing::Test::HasFailure());
     TestGame tables;
@@ -49,7 +50,7 @@ TEST(Balance, FewSeedsKeepTheBounds) {
 // The whole measurement: scripts/balance-table.sh runs it and writes the table.
 TEST(Balance, DISABLED_FullTable) {
     const int seeds = SeedsFromEnvironment();
-    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(seeds));
+    const std::vector<RunOutcome> outcomes = PlayRuns(Plan(seeds, true));
     const Fields fields = MeasureFields();
     ASSERT_FALSE(testing::Test::HasFailure());
     TestGame tables;
