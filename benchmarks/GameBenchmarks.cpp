@@ -3,20 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
+#include "Allocations.h"
 #include "BenchFolder.h"
 #include "app/Game.h"
 #include "core/GameManager.h"
 #include "core/events/ObjectiveEvent.h"
 #include "engine/base/Ref.h"
 #include "engine/drive/Driver.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/system/Preferences.h"
 #include "gameplay/run/StageController.h"
 #include "gameplay/spawning/SpawnManager.h"
 #include "gameplay/spawning/Spawner.h"
+#include "gameplay/units/Enemy.h"
 #include "gameplay/units/Player.h"
 #include "gameplay/units/UnitManager.h"
 #include "progression/profile/UserProfileInfoManager.h"
@@ -27,6 +31,14 @@
 namespace brimvale::bench {
 namespace {
 
+/// The first wave whose enemies cross the arena in a straight line.
+const Wave& StraightWave() {
+    for (const Wave& wave : GameManager::Instance().SpawnManager().List()) {
+        if (wave.Row().MonsterType == "straight") return wave;
+    }
+    throw std::runtime_error("no wave of straight enemies");
+}
+
 /// The whole game under the driver, made once for the process: much of its state is static.
 class BenchGame {
 public:
@@ -36,10 +48,12 @@ public:
     }
 
     Driver& Drive() { return *_driver; }
+    brimvale::Engine& Engine() { return _game->Engine(); }
 
-    /// Starts a run once, and holds it: the waves stop, and the player cannot die.
-    void EnterArena() {
-        if (_inArena) return;
+    /// Starts a run once, and holds it: the waves stop, and the player cannot die. Gives the run's first wave
+    /// of enemies that cross the arena in a straight line.
+    const Wave& EnterArena() {
+        if (_inArena) return StraightWave();
         _inArena = true;
         _driver->Tap("btnStart");
         _driver->RunUntil([] {
@@ -49,6 +63,7 @@ public:
         auto& stage = *World::Current().FindFirst<StageController>();
         stage.spawner->Object().SetActive(false);
         stage.Player()->SetShield(1e9f);
+        return StraightWave();
     }
 
 private:
@@ -83,14 +98,6 @@ int LiveEnemies() {
         UnitManager::UnitList(), [](const Unit* unit) { return unit->Team() == ETeam::Second; }));
 }
 
-/// The first wave whose enemies cross the arena in a straight line.
-const Wave& StraightWave() {
-    for (const Wave& wave : GameManager::Instance().SpawnManager().List()) {
-        if (wave.Row().MonsterType == "straight") return wave;
-    }
-    throw std::runtime_error("no wave of straight enemies");
-}
-
 struct Listener : Tracked {
     int calls = 0;
     void OnRaised(const EventData<int>& data) { calls += data.data; }
@@ -118,25 +125,153 @@ void BM_Autosave(benchmark::State& state) {
     GameManager& game = GameManager::Instance();
     for (auto _ : state) game.UserDataManager().RequestLocalSave(game.SystemComponents());
 }
-/// One whole frame of the arena, without drawing, with a crowd of wave-made enemies crossing it.
+/// Brings the crowd to that many enemies as a wave does, a steady stream over one lifetime, so that their
+/// ages, and with them their places on the way across, are spread as in play. Then each frame's losses are
+/// made good.
+class Crowd {
+public:
+    explicit Crowd(int size) : _size(size), _wave(BenchGame::Get().EnterArena()) {
+        BenchGame& game = BenchGame::Get();
+        std::vector<Enemy*> extra;
+        for (int excess = LiveEnemies() - size; Unit * unit : UnitManager::UnitList()) {
+            auto* enemy = dynamic_cast<Enemy*>(unit);
+            if (enemy && excess-- > 0) extra.push_back(enemy);
+        }
+        for (Enemy* enemy : extra) enemy->OnDead("the crowd is smaller now");
+
+        const auto frames = std::lround(_wave.Row().MonsterLifeTime * Driver::kFramesPerSecond);
+        double owed = 0;
+        for (long frame = 0; frame < frames; ++frame) {
+            owed += static_cast<double>(size) / static_cast<double>(frames);
+            for (int live = LiveEnemies(); owed >= 1 && live < size; owed -= 1, ++live) Spawn();
+            game.Drive().Frame();
+        }
+        TopUp();
+    }
+
+    /// Gives how many enemies it added.
+    int TopUp() const {
+        const int live = LiveEnemies();
+        for (int enemy = live; enemy < _size; ++enemy) Spawn();
+        return std::max(0, _size - live);
+    }
+
+private:
+    void Spawn() const { _wave.SpawnOnetime(_wave.SpawnPosition()); }
+
+    int _size;
+    const Wave& _wave;
+};
+
+/// Made anew only for another size: the benchmark is entered once for each trial of its length.
+const Crowd& CrowdOf(int size) {
+    static std::optional<Crowd> crowd;
+    static int made = -1;
+    if (made != size) {
+        crowd.reset();
+        crowd.emplace(size);
+        made = size;
+    }
+    return *crowd;
+}
+
+/// The measured frame, apart so that a profiler can be told to count only this.
+[[gnu::noinline]] std::uint64_t AllocationsInFrame(Driver& driver) {
+    const std::uint64_t before = Allocations();
+    driver.Frame();
+    return Allocations() - before;
+}
+
+/// The allocations of the median frame of a crowd that only moves: no enemy arrives or leaves, and none meets
+/// the player, who steps out of their way. What is left must not depend on the crowd's size.
+double AllocationsInHeldCrowd(Driver& driver) {
+    constexpr int kFrames = 120;
+    std::vector<std::pair<ILifeTimeAble*, float>> lifetimes;
+    for (Unit* unit : UnitManager::UnitList()) {
+        if (auto* mortal = dynamic_cast<ILifeTimeAble*>(unit))
+            lifetimes.emplace_back(mortal, mortal->LifeTime());
+    }
+    for (const auto& [mortal, lifetime] : lifetimes) mortal->SetLifeTime(1e9f);
+    SceneObject& player = UnitManager::FirstOf(ETeam::First)->Object();
+    const Vec3 stand = player.Position();
+    player.SetPosition({0, 0, 1e4f});
+
+    std::vector<std::uint64_t> allocations;
+    for (int frame = 0; frame < kFrames; ++frame) allocations.push_back(AllocationsInFrame(driver));
+
+    player.SetPosition(stand);
+    for (const auto& [mortal, lifetime] : lifetimes) mortal->SetLifeTime(lifetime);
+    std::ranges::nth_element(allocations, allocations.begin() + kFrames / 2);
+    return static_cast<double>(allocations[kFrames / 2]);
+}
+
+/// One whole frame of the arena, without drawing, in a crowd of wave-made enemies crossing it.
 void BM_ArenaFrame(benchmark::State& state) {
-    BenchGame& game = BenchGame::Get();
-    game.EnterArena();
-    const Wave& wave = StraightWave();
-    const auto topUp = [&] {
-        for (int live = LiveEnemies(); live < state.range(0); ++live) wave.SpawnOnetime(wave.SpawnPosition());
-    };
-    topUp();
-    game.Drive().Frame();
+    const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+    Driver& driver = BenchGame::Get().Drive();
+    std::uint64_t allocations = 0;
+    std::uint64_t arrivals = 0;
     for (auto _ : state) {
-        game.Drive().Frame();
+        allocations += AllocationsInFrame(driver);
         state.PauseTiming();
-        topUp();
+        arrivals += crowd.TopUp();
         state.ResumeTiming();
     }
     state.counters["enemies"] = LiveEnemies();
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["arrivals"] =
+        benchmark::Counter(static_cast<double>(arrivals), benchmark::Counter::kAvgIterations);
+    state.counters["heldAllocs"] = AllocationsInHeldCrowd(driver);
 }
 BENCHMARK(BM_ArenaFrame)->Arg(200)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+/// The arena drawn into a list after each frame, as the window does, in a crowd: what the drawing costs, how
+/// often it switches texture, blend or clip (which must not grow with the crowd), and whether the ticking
+/// timer needs any texture that was not there, or changed, after its first two seconds.
+void BM_ArenaDraw(benchmark::State& state) {
+    const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+    BenchGame& game = BenchGame::Get();
+    DrawList list;
+    const auto frame = [&] {
+        game.Drive().Frame();
+        crowd.TopUp();
+    };
+    for (int settling = 0; settling < 2 * Driver::kFramesPerSecond; ++settling) {
+        frame();
+        game.Engine().Draw(list);
+    }
+
+    // Every texture drawn from, with its revision when first seen: the pages of atlases and glyphs live on.
+    std::map<const Texture*, std::uint64_t> seen;
+    const auto look = [&] {
+        for (const DrawList::Batch& batch : list.Batches())
+            seen.try_emplace(batch.texture, batch.texture->Revision());
+    };
+    look();
+    const std::size_t texturesAtFirst = seen.size();
+    std::uint64_t switches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame();
+        state.ResumeTiming();
+        game.Engine().Draw(list);
+        state.PauseTiming();
+        switches += list.Batches().size();
+        look();
+        state.ResumeTiming();
+    }
+    const auto changed = std::ranges::count_if(
+        seen, [](const auto& texture) { return texture.first->Revision() != texture.second; });
+    state.counters["enemies"] = LiveEnemies();
+    state.counters["switches"] =
+        benchmark::Counter(static_cast<double>(switches), benchmark::Counter::kAvgIterations);
+    state.counters["textures"] = static_cast<double>(seen.size());
+    state.counters["newTextures"] = static_cast<double>(seen.size() - texturesAtFirst);
+    state.counters["changedTextures"] = static_cast<double>(changed);
+    state.counters["seconds"] = static_cast<double>(state.iterations()) / Driver::kFramesPerSecond;
+}
+BENCHMARK(BM_ArenaDraw)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Autosave)->Unit(benchmark::kMicrosecond);
 

@@ -23,6 +23,7 @@
 #include "progression/shop/ProductManager.h"
 #include "progression/skins/AvatarManager.h"
 #include "support/basic/OwnProcess.h"
+#include "support/game/SaveFiles.h"
 #include "support/game/TestGame.h"
 
 namespace brimvale::test {
@@ -34,30 +35,11 @@ constexpr std::string_view kNextDay = "2030-01-16T12:00:00Z";
 constexpr std::string_view kNextWeek = "2030-01-21T12:00:00Z";
 constexpr std::string_view kNextMonth = "2030-02-01T12:00:00Z";
 
-/// A reset time as the save file stores it: 100 ns steps since the year 1 began, marked as universal time.
-std::int64_t StoredResetTime(std::chrono::sys_seconds when) {
-    using namespace std::chrono;
-    const auto ticks =
-        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(when - sys_days(year(1) / 1 / 1));
-    return ticks.count() | std::int64_t{1} << 62;
-}
-
-void WriteSave(const std::filesystem::path& dataDir, std::string_view manager, std::string_view json) {
-    std::filesystem::create_directories(dataDir / "SaveData");
-    ReplaceFile(dataDir / "SaveData" / (std::string(manager) + ".json"), json);
-}
-
 /// A player who has played for a while: a mission and two achievement tiers done, two pass steps reached,
 /// five minutes of play toward the gift, an artifact ready to level, and some gold and gems.
 void PrepareReturningPlayer(const std::filesystem::path& dataDir) {
     using namespace std::chrono;
-    const std::string lt = std::to_string(StoredResetTime(sys_days(year(2030) / 1 / 15) + hours(12)));
-    std::string periods = R"({"tpDic":{)";
-    for (const char* period : {"None", "Daily", "Weekly", "Monthly", "Yearly"}) {
-        periods += fmt::format(R"("{0}":{{"k":"{0}","lt":{1}}},)", period, lt);
-    }
-    periods.back() = '}';
-    WriteSave(dataDir, "TimePeriodManager", periods + R"(,"list":[]})");
+    WriteLastResets(dataDir, sys_days(year(2030) / 1 / 15) + hours(12));
     WriteSave(dataDir, "ItemManager",
               R"({"list":[{"k":"gold","v":1900,"m":1900},{"k":"gem","v":1000,"m":1000},)"
               R"({"k":"artifactKey","v":1,"m":1}]})");

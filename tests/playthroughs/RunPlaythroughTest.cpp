@@ -102,6 +102,9 @@ TEST(RunPlaythrough, SteersTiresPicksUpDiesAndIsPaid) {
             game.Wait(0.25);
         }
         ASSERT_EQ(player.State(), EUnitState::ControllPause);
+        // The shield runs out about now, and a frozen player is an easy mark; then the finger goes back.
+        Shield(game, 2);
+        game.Press(kAnchor);
 
         // Frozen, whatever the finger does, while the stamina fills up again.
         const Vec3 frozenAt = player.Object().Position();

@@ -11,15 +11,11 @@
 #include "progression/shop/ProductManager.h"
 #include "progression/skins/AvatarManager.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "support/game/SaveFiles.h"
 #include "support/game/TestGame.h"
 
 namespace brimvale::test {
 namespace {
-
-void WriteSave(const std::filesystem::path& dataDir, std::string_view manager, std::string_view json) {
-    std::filesystem::create_directories(dataDir / "SaveData");
-    ReplaceFile(dataDir / "SaveData" / (std::string(manager) + ".json"), json);
-}
 
 /// Enough of everything to open every panel with something in it.
 std::filesystem::path WellStocked(const TempFolder& folder) {

@@ -86,7 +86,8 @@ void BuildDrawResult(SceneObject& root) {
     SceneObject& buttons = Row(dialog.panel, "Buttons", Bottom(0, 60, 380, 70), 14);
     Button& done = TextButton(buttons, "btnOk", ETextKey::OK, Tone::Violet, Sized(170, 70));
     popup.goMore = Group(buttons, "goMore", Sized(190, 70));
-    popup.btnCallback = TextButton(*popup.goMore, "btnCallback", ETextKey::T_Dec_24, Tone::Amber, Fill());
+    popup.btnCallback =
+        TextButton(*popup.goMore, "btnCallback", ETextKey::T_Dec_24, Tone::Amber, Sized(190, 70));
     popup.btnClose = CloseButtons(dialog);
     popup.btnClose.emplace_back(done);
 }
@@ -107,8 +108,9 @@ void BuildLevelUp(SceneObject& root) {
     popup.tmpLv = Label(dialog.panel, "tmpLv", Soft(22, kGold), Top(0, 294, 400, 30));
     popup.slider = Bar(dialog.panel, "slider", kMint, Top(0, 330, 320, 24));
     popup.tmpProgress = Label(popup.slider->Object(), "tmpProgress", Loud(17), Fill(0, -2, 0, -2));
-    SceneObject& card = Plate(dialog.panel, "Card", "card", Top(0, 410, 400, 100));
-    popup.tmpDesc = Label(card, "tmpDesc", Inked(20).Wrapped(), Fill(14, 8, 14, 8));
+    // A dark inset, on which the yellow of the growth per level reads.
+    SceneObject& card = Plate(dialog.panel, "Card", "slot", Top(0, 410, 400, 100));
+    popup.tmpDesc = Label(card, "tmpDesc", Soft(21, kCream).Wrapped(), Fill(16, 8, 16, 8));
 
     Button& upgrade = PushButton(dialog.panel, "btnUpgrade", Tone::Amber, Bottom(0, 52, 280, 76));
     Caption(*upgrade.face, "Caption", ETextKey::T_Upgrade, Loud(26), Left(80, 0, 140, 50));

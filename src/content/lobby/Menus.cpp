@@ -1,4 +1,5 @@
 #include "content/lobby/LobbyParts.h"
+#include "content/theme/FitToText.h"
 #include "popups/UiBtnShowDepth.h"
 #include "screens/lobby/UiBtnLobbyPlayTimeReward.h"
 #include "screens/lobby/UiLobbyIndicator.h"
@@ -80,12 +81,15 @@ void Title(SceneObject& column) {
     // The pill is lower than the area that takes the press.
     title.btnShowLeaderboard = Group(area, "btnShowLeaderboard", Bottom(0, 34, 310, 48)).Add<Button>();
     SceneObject& pill = Plate(title.btnShowLeaderboard->Object(), "Pill", "pill", Fill(0, 5, 0, 5), kSmoke);
-    Picture(pill, "Icon", "icon_trophy", Left(24, 0, 30, 30));
-    title.localizeWorldClass =
-        Caption(pill, "localizeWorldClass", ETextKey::T_Rank, Soft(19), Left(86, 0, 88, 30));
-    Picture(pill, "Dot", "circle", Left(137, 0, 5, 5), kLilac);
+    // Each label is as wide as its text, and the row is centred as one, whatever the language.
+    SceneObject& row = Row(pill, "Row", Fill(12, 0, 12, 0), 9);
+    Picture(row, "Icon", "icon_trophy", Sized(30, 30));
+    title.localizeWorldClass = Caption(row, "localizeWorldClass", ETextKey::T_Rank, Soft(19), Sized(88, 30));
+    title.localizeWorldClass->Object().Add<FitToText>().maxWidth = 100;
+    Picture(row, "Dot", "circle", Sized(5, 5), kLilac);
     title.localizeMaxSuvivorTime =
-        Caption(pill, "localizeMaxSuvivorTime", ETextKey::MaxSurvivorTime, Soft(19), Fill(146, 4, 14, 4));
+        Caption(row, "localizeMaxSuvivorTime", ETextKey::MaxSurvivorTime, Soft(19), Sized(150, 30));
+    title.localizeMaxSuvivorTime->Object().Add<FitToText>().maxWidth = 140;
 }
 
 SceneObject& SideButtons(SceneObject& column) {

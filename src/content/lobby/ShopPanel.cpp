@@ -27,7 +27,11 @@ struct Offer {
 
 Button& PurchaseButton(SceneObject& parent, UiShopProductCell& cell, Payment payment, const Box& box) {
     if (payment == Payment::Advertisement) {
-        Button& button = IconTextButton(parent, "btnPurchase", "icon_ad", "Label_WatchAd", Tone::Amber, box);
+        // A small icon and tight margins leave the words room to be read on a tile's narrow button.
+        Button& button = PushButton(parent, "btnPurchase", Tone::Amber, box);
+        const float icon = box.size.y * 0.5f;
+        Picture(*button.face, "Icon", "icon_ad", Left(8 + icon / 2, 0, icon, icon));
+        Caption(*button.face, "Caption", "Label_WatchAd", Loud(21), Fill(icon + 11, 4, 6, 4));
         cell.btnPurchase = button;
         return button;
     }
@@ -56,7 +60,7 @@ void Tile(SceneObject& parent, const Offer& offer, Vec2 at) {
     cell.productKey = offer.productKey;
     Picture(Plate(tile, "Slot", "slot", Top(0, 52, 116, 84), kDusk), "Icon", offer.picture, Fill(6));
     cell.tmpName = Label(tile, "tmpName", Inked(18).Wrapped(), Top(0, 124, 128, 48));
-    const Box button = Bottom(0, 32, 124, 54);
+    const Box button = Bottom(0, 32, 128, 54);
     PurchaseButton(tile, cell, offer.payment, button);
     SoldOut(tile, cell, button);
 }

@@ -59,7 +59,8 @@ void BuildSkinPanel(SceneObject& root) {
     panel.contentSpeedStar = Stars(dialog.panel, "Speed", "icon_speed", ETextKey::T_Dec_16, 378);
     panel.contentStaminaStar = Stars(dialog.panel, "Stamina", "icon_stamina", ETextKey::T_Dec_17, 418);
 
-    panel.Content = List(dialog.panel, "Content", Fill(16, 110, 16, 446), 8, 5);
+    // Tall enough for all three rows of skins, so that none is cut in half.
+    panel.Content = List(dialog.panel, "Content", Fill(16, 94, 16, 442), 8, 5);
 
     panel.btnSelect =
         TextButton(dialog.panel, "btnSelect", ETextKey::Select, Tone::Mint, Bottom(0, 52, 260, 72));

@@ -54,7 +54,7 @@ void BuildLeaderboard(SceneObject& root) {
     screen.addRow = [&list](const LeaderboardEntry& entry, bool isOwn) { AddRow(list, entry, isOwn); };
     screen.goEmpty = HiddenNotice(dialog.panel, "goEmpty", "icon_trophy", "Label_LeaderboardEmpty");
     screen.goUnavailable =
-        HiddenNotice(dialog.panel, "goUnavailable", "icon_cloud", "Notice_LeaderboardUnavailable");
+        HiddenNotice(dialog.panel, "goUnavailable", "icon_cloud_off", "Notice_LeaderboardUnavailable");
     screen.btnClose = CloseButton(dialog);
     dialog.shade.onClick.Add(Bind<&Button::Tapped>(*screen.btnClose));
 }

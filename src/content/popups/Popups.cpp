@@ -1,9 +1,13 @@
 #include "content/popups/Popups.h"
 
+#include <algorithm>
+
 #include "content/theme/Popup.h"
 #include "engine/graphics/Animation.h"
+#include "engine/scene/CopyMap.h"
 #include "engine/system/Resources.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "popups/UiLoading.h"
 #include "popups/UiLobbySelect.h"
 #include "popups/UiRewardToast.h"
@@ -18,6 +22,36 @@ using namespace theme;
 /// Both tracks of a whole pass category, claimed at once.
 constexpr int kToastCells = 20;
 
+/// Narrows the toast's plate to the rewards it shows, up to a full line of them; with none, it keeps its
+/// width for a message. Its rim, drawn over it, follows its size.
+class HugCells : public Copyable<HugCells> {
+public:
+    Ref<SceneObject> rim;
+
+    void Relink(const CopyMap& copies) override { copies.Relink(rim); }
+
+    void Tick() override {
+        const auto& layout = Object().Require<LayoutGroup>();
+        auto& rect = Object().Require<RectTransform>();
+        if (!_fullWidth) _fullWidth = rect.size.x;
+        int shown = 0;
+        float cell = 0;
+        for (const auto& child : Object().Children()) {
+            if (!child->IsActiveSelf()) continue;
+            ++shown;
+            cell = child->Require<RectTransform>().size.x;
+        }
+        const int perLine = std::min(shown, layout.perLine);
+        rect.size.x = shown == 0 ? _fullWidth
+                                 : std::min(_fullWidth, perLine * (cell + layout.spacing.x) -
+                                                            layout.spacing.x + 2 * layout.padding);
+        if (rim) rim->Require<RectTransform>().size = rect.size;
+    }
+
+private:
+    float _fullWidth = 0;
+};
+
 /// Pops the body in, holds it, and lets it drift away. Nothing here is touchable, so presses go through.
 Animation& ShowBriefly(SceneObject& root, SceneObject& body, float seconds) {
     const float leave = seconds - 0.25f;
@@ -30,7 +64,8 @@ Animation& ShowBriefly(SceneObject& root, SceneObject& body, float seconds) {
 
 /// A dark plate with a bright rim, which stands out on artwork and on panels alike.
 SceneObject& Banner(SceneObject& root, const Box& box, Color rim) {
-    SceneObject& banner = Plate(root, "Banner", "rounded", box, kInk.Faded(0.96f));
+    // Opaque, so that no text of the screen beneath reads through the message.
+    SceneObject& banner = Plate(root, "Banner", "rounded", box, kInk);
     Plate(banner, "Rim", "outline", Fill(), rim);
     return banner;
 }
@@ -61,12 +96,13 @@ UiRewardToastCell& ToastCell(SceneObject& grid) {
 
 void BuildRewardToast(SceneObject& root) {
     SceneObject& body = Group(root, "Body", Middle(0, 40, 516, 0));
-    SceneObject& grid = Plate(body, "Banner", "rounded", Sized(516, 0), kInk.Faded(0.96f));
+    SceneObject& grid = Plate(body, "Banner", "rounded", Sized(516, 0), kInk);
     auto& layout = grid.Add<LayoutGroup>();
     layout.perLine = 5;
     layout.spacing = Vec2(8);
     layout.padding = 22;
     layout.fitHeight = true;
+    grid.Add<HugCells>().rim = Plate(body, "Rim", "outline", Sized(516, 0), kGold);
 
     auto& toast = root.Add<UiRewardToast>();
     for (int i = 0; i < kToastCells; ++i) toast.cells.emplace_back(ToastCell(grid));

@@ -43,10 +43,12 @@ void EaseIn(SceneObject& card) {
         .Scale(card, {{0, 0.85f}, {0.22f, 1, Ease::Overshoot}});
 }
 
+// On a pill of its own, since it lies over whatever the screen shows beside the card.
 void TapHint(SceneObject& card, float y) {
-    SceneObject& hint =
-        Caption(card, "Hint", "Label_TapToContinue", Loud(20, kLilac), Bottom(0, y, 400, 30)).Object();
-    hint.Add<Animation>(TimeBase::Real).Opacity(hint, {{0, 1}, {0.7f, 0.55f}, {1.4f, 1}}).Looping();
+    SceneObject& pill = Plate(card, "HintPill", "pill", Bottom(0, y, 250, 38), kInk.Faded(0.92f));
+    Plate(pill, "Rim", "outline", Fill(), kLilac.Faded(0.45f));
+    Caption(pill, "Hint", "Label_TapToContinue", Loud(20, kLilac), Fill(14, 3, 14, 3));
+    pill.Add<Animation>(TimeBase::Real).Opacity(pill, {{0, 1}, {0.7f, 0.6f}, {1.4f, 1}}).Looping();
 }
 
 Button& WholeScreenButton(SceneObject& object) {

@@ -45,9 +45,15 @@ void Contacts::Detect() {
         }
     }
 
+    // Sorted, so that a crowd pressing on one collider costs its size and not its square. A collider that has
+    // gone reads as null, and so matches none of today's.
+    const auto key = [](const Pair& pair) { return std::pair(pair.first.Get(), pair.second.Get()); };
+    std::ranges::sort(_touchedBefore, {}, key);
+    const auto touchedBefore = [&](Collider* a, Collider* b) {
+        return std::ranges::binary_search(_touchedBefore, std::pair(a, b), {}, key);
+    };
     for (const auto& [a, b] : _touching) {
-        if (std::ranges::count(_touchedBefore, Pair(a, b)) || std::ranges::count(_touchedBefore, Pair(b, a)))
-            continue;
+        if (touchedBefore(a.Get(), b.Get()) || touchedBefore(b.Get(), a.Get())) continue;
         Notify(*a, *b);
         Notify(*b, *a);
     }

@@ -22,8 +22,14 @@ void TickList::Run() {
         for (Component* component : slots) {
             if (!component) continue;
             if (component->_enabled) Guarded([component] { component->Tick(); });
-            component->_tickSlot = component->_ticks ? kept : -1;
-            if (component->_ticks) slots[kept++] = component;
+            if (!component->_ticks) {
+                component->_tickSlot = -1;
+            } else if (component->_tickSlot == kept++) {
+                // Unmoved, as most are: nothing to write.
+            } else {
+                component->_tickSlot = kept - 1;
+                slots[kept - 1] = component;
+            }
         }
         slots.resize(kept);
     }

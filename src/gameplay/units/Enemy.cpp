@@ -37,7 +37,8 @@ void Enemy::OnDead(std::string_view log) {
 
 void Enemy::CallbackDestroy() {
     ForEachFunction([](ICharacterRegisterFunction& function) { function.Dispose(); });
-    ObjectiveEvent<Player>::RemoveEvent(EObjectEvent::OnPlayerRevive, Bind<&Enemy::OnPlayerRevive>(*this));
+    // The revival handler ends with the enemy. Taking it out here would shift the whole crowd's handlers
+    // for every enemy that goes.
     ObjectiveEvent<Enemy>::OnEvent(EObjectEvent::OnEnemyDestroy, {this});
     Character::CallbackDestroy();
 }

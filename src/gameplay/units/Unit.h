@@ -40,6 +40,8 @@ protected:
     void SetState(EUnitState state) { _state = state; }
 
 private:
+    friend class UnitManager;
+
     void Created() override { OnAwake(); }
     void Started() override { OnStart(); }
     void Tick() override { OnUpdate(); }
@@ -49,6 +51,7 @@ private:
     EUnitState _state = EUnitState::None;
     ETeam _team = ETeam::None;
     Vec3 _defaultAngle{0}; // the pivot's world rotation when it faces right, in degrees
+    std::size_t _registrySlot = 0;
 
 public:
     /// The child that carries the model.

@@ -36,6 +36,7 @@ RunningGame::RunningGame(const GameSetup& setup)
     options.resources = setup.resources.empty() ? BuildFolder() / "resources" : setup.resources;
     options.scene = setup.scene;
     options.seed = setup.seed;
+    options.size = setup.size;
     options.date = Calendar::Parse(setup.date).value();
     if (!setup.settings.empty()) {
         options.settings = _scratch / "settings.json";

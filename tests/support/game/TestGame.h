@@ -26,6 +26,9 @@ struct GameSetup {
     std::string scene = "Lobby";
     std::uint64_t seed = 1;
 
+    /// The screen in pixels; empty means the driver's own.
+    std::optional<Vec2> size;
+
     /// A returning player has chosen between device and cloud and has seen the tutorials. Otherwise the data
     /// folder decides, and a fresh one gets "PopupDataSelect" a few frames after the start.
     bool returningPlayer = true;
