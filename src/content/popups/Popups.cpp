@@ -33,7 +33,7 @@ public:
     void Tick() override {
         const auto& layout = Object().Require<LayoutGroup>();
         auto& rect = Object().Require<RectTransform>();
-        if (!_fullWidth) _fullWidth = rect.size.x;
+        if (_fullWidth == 0) _fullWidth = rect.size.x;
         int shown = 0;
         float cell = 0;
         for (const auto& child : Object().Children()) {
@@ -42,9 +42,10 @@ public:
             cell = child->Require<RectTransform>().size.x;
         }
         const int perLine = std::min(shown, layout.perLine);
-        rect.size.x = shown == 0 ? _fullWidth
-                                 : std::min(_fullWidth, perLine * (cell + layout.spacing.x) -
-                                                            layout.spacing.x + 2 * layout.padding);
+        rect.size.x = shown == 0
+                          ? _fullWidth
+                          : std::min(_fullWidth, static_cast<float>(perLine) * (cell + layout.spacing.x) -
+                                                     layout.spacing.x + 2 * layout.padding);
         if (rim) rim->Require<RectTransform>().size = rect.size;
     }
 
