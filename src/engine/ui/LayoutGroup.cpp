@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 
 #include "engine/scene/SceneObject.h"
@@ -11,7 +10,8 @@ namespace brimvale {
 
 void LayoutGroup::ArrangeAll() {
     // Newest first: a group inside another is enabled after it, and must have its height first.
-    for (const LayoutGroup* group : AllEnabled() | std::views::reverse) group->Arrange();
+    const auto& groups = AllEnabled();
+    std::for_each(groups.rbegin(), groups.rend(), [](const LayoutGroup* group) { group->Arrange(); });
 }
 
 void LayoutGroup::Arrange() const {
