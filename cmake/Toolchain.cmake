@@ -12,6 +12,9 @@ if(BRIMVALE_SANITIZERS)
   add_link_options(-fsanitize=${BRIMVALE_SANITIZERS})
 endif()
 
+# Adds the libFuzzer programs, for a clang build whose flags instrument everything (the fuzz preset).
+option(BRIMVALE_FUZZ "Build the fuzzers" OFF)
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -106,10 +106,21 @@ void UserDataManager::RequestLocalSave(const ISystemComponent& saveAbleCompoent)
     if (!slot) return;
     Log::Info("RequestSave {}", slot->key);
     LocalSave(slot->key, slot->SaveText());
+    SyncSaves();
 }
 
 void UserDataManager::LocalSave(const std::vector<ISystemComponent*>& systemComponents) const {
     for (const SaveSlot* slot : SaveSlotsOf(systemComponents)) LocalSave(slot->key, slot->SaveText());
+    SyncSaves();
+}
+
+void UserDataManager::SyncSaves() const {
+    if (_isReset) return;
+    try {
+        SyncFolder(localSavePath());
+    } catch (const std::system_error& failure) {
+        Log::Error("Local save failed: {}", failure.what());
+    }
 }
 
 void UserDataManager::LocalSave(std::string_view key, std::string_view value) const {

@@ -61,6 +61,8 @@ private:
     /// A failure is logged, and the file keeps what it held.
     void LocalSave(std::string_view key, std::string_view value) const;
     void LocalSave(const std::vector<ISystemComponent*>& systemComponents) const;
+    /// Once the files of a save are in place, so that a power cut cannot take their new names back.
+    void SyncSaves() const;
 
     bool MayPush() const;
     Routine Push(std::vector<const SaveSlot*> slots);

@@ -82,6 +82,7 @@ void UserDataManager::Restore(const std::string& backup) {
 void UserDataManager::ClientReset() {
     Log::Info("clientReset");
     for (const SaveSlot* slot : AllSlotsInSaveOrder()) LocalSave(slot->key, slot->ResetText());
+    SyncSaves();
     _isReset = true;
     Device::Quit();
 }

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,15 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     const std::system_error error = LastError("write", path);
     ::unlink(aside.c_str());
     throw error;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) throw LastError("sync", folder);
+    const bool synced = ::fsync(handle) == 0;
+    const std::system_error error = LastError("sync", folder);
+    ::close(handle);
+    if (!synced) throw error;
 }
 
 } // namespace brimvale
