@@ -20,6 +20,13 @@ public:
 
     const std::vector<EventData<T>>& Raised() const { return _raised; }
     std::size_t Count() const { return _raised.size(); }
+
+    /// What each raise carried as its data, oldest first.
+    std::vector<decltype(EventData<T>::data)> Values() const {
+        std::vector<decltype(EventData<T>::data)> values;
+        for (const EventData<T>& event : _raised) values.push_back(event.data);
+        return values;
+    }
     void Clear() { _raised.clear(); }
 
 private:

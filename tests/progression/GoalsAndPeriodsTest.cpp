@@ -4,6 +4,7 @@
 
 #include "core/events/ObjectiveEvent.h"
 #include "engine/system/Calendar.h"
+#include "progression/EventLog.h"
 #include "progression/items/ItemManager.h"
 #include "progression/missions/AchieveManager.h"
 #include "progression/missions/MissionInfo.h"
@@ -30,18 +31,6 @@ std::int64_t Stored(std::string_view text) {
     return period.GetSaveData().lt;
 }
 
-/// The names that were announced as expired.
-class Expiries : public Tracked {
-public:
-    Expiries() {
-        ObjectiveEvent<std::string>::AddEvent(EObjectEvent::OnTimePeriodExpired, Bind<&Expiries::On>(*this));
-    }
-    std::vector<std::string> names;
-
-private:
-    void On(const EventData<std::string>& event) { names.push_back(event.data); }
-};
-
 std::vector<std::string> ExpiredOnLoad(std::int64_t lastReset, std::string_view now) {
     TimePeriodManager periods;
     periods.Initialize();
@@ -50,9 +39,9 @@ std::vector<std::string> ExpiredOnLoad(std::int64_t lastReset, std::string_view 
     for (const ETimePeriod type : kEnumMembers<ETimePeriod>)
         record.tpDic->emplace_back(type, TimePeriodData{{}, std::string(EnumName(type)), lastReset});
     Calendar::SetVirtual(At(now));
-    Expiries expiries;
+    EventLog<std::string> expiries(EObjectEvent::OnTimePeriodExpired);
     periods.LoadUserData(&record);
-    return expiries.names;
+    return expiries.Values();
 }
 
 using Names = std::vector<std::string>;
@@ -97,10 +86,10 @@ TEST(ResetPeriods, AMissingPeriodListAnnouncesEveryPeriodAndStartsThemNow) {
     TimePeriodManager periods;
     periods.Initialize();
     Calendar::SetVirtual(At("2030-01-15T12:00:00Z"));
-    Expiries expiries;
+    EventLog<std::string> expiries(EObjectEvent::OnTimePeriodExpired);
     TimePeriodBundleData empty;
     periods.LoadUserData(&empty);
-    EXPECT_EQ(expiries.names, (Names{"None", "Daily", "Weekly", "Monthly", "Yearly"}));
+    EXPECT_EQ(expiries.Values(), (Names{"None", "Daily", "Weekly", "Monthly", "Yearly"}));
     const TimePeriodBundleData saved = periods.SaveUserData();
     for (const auto& [type, period] : *saved.tpDic) {
         EXPECT_EQ(period.lt, Stored("2030-01-15T12:00:00Z")) << EnumName(type);

@@ -8,24 +8,13 @@
 #include "popups/UiDepthManager.h"
 #include "popups/UiRewardToast.h"
 #include "popups/UiRewardToastCell.h"
+#include "progression/EventLog.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/pass/PassManager.h"
 #include "support/game/TestGame.h"
 
 namespace brimvale::test {
 namespace {
-
-/// The categories announced by OnUpdatePass.
-class PassUpdates : public Tracked {
-public:
-    PassUpdates() {
-        ObjectiveEvent<std::string>::AddEvent(EObjectEvent::OnUpdatePass, Bind<&PassUpdates::On>(*this));
-    }
-    std::vector<std::string> categories;
-
-private:
-    void On(const EventData<std::string>& event) { categories.push_back(event.data); }
-};
 
 std::vector<std::string> ToastLines() {
     std::vector<std::string> lines;
@@ -39,20 +28,20 @@ std::vector<std::string> ToastLines() {
 TEST(GoalsReview, ACategoryClaimIsOneToastPremiumFirstAndAlwaysAnnouncesTheCategory) {
     TestGame game;
     PassManager& pass = game->PassManager();
-    PassUpdates updates;
+    EventLog<std::string> updates(EObjectEvent::OnUpdatePass);
 
     // A saved premium flag opens the track and says so.
     PassData saved{{}, std::vector<PassInfoData>{}, std::vector<PassCategoryInfoData>{{{}, "normal", true}}};
     pass.LoadUserData(&saved);
     EXPECT_TRUE(pass.GetCategory("normal")->IsPurchased());
-    EXPECT_EQ(updates.categories, std::vector<std::string>{"normal"});
+    EXPECT_EQ(updates.Values(), std::vector<std::string>{"normal"});
 
     // Nothing is claimable yet: no toast, but the category is announced.
-    updates.categories.clear();
+    updates.Clear();
     const std::size_t popups = UiDepthManager::PopupList().size();
     pass.GetReward("hard");
     EXPECT_EQ(UiDepthManager::PopupList().size(), popups);
-    EXPECT_EQ(updates.categories, std::vector<std::string>{"hard"});
+    EXPECT_EQ(updates.Values(), std::vector<std::string>{"hard"});
 
     // 25 s reaches the second step exactly. Steps 1 and 2 give 50 gold and 200 gold, 100 gold and 15 gems.
     ObjectiveEvent<std::string>::OnEvent(EObjectEvent::MissionProgress, {"SurviveTime", std::int64_t{25}});
