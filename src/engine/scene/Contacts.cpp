@@ -27,6 +27,13 @@ void Contacts::Remove(Collider& collider) {
     spheres.pop_back();
 }
 
+namespace {
+
+// The crowd's objects lie all over the heap. Asking for them this many spheres ahead lets the waits overlap.
+constexpr std::size_t kAhead = 24;
+
+} // namespace
+
 void Contacts::Detect() {
     std::swap(_touching, _touchedBefore);
     _touching.clear();
@@ -34,7 +41,9 @@ void Contacts::Detect() {
         const auto& crowd = _layers[many];
         for (const Sphere& a : _layers[few]) {
             const Vec3 center = a.object->Position();
-            for (const Sphere& b : crowd) {
+            for (std::size_t i = 0, count = crowd.size(); i < count; ++i) {
+                if (i + kAhead < count) __builtin_prefetch(crowd[i + kAhead].object);
+                const Sphere& b = crowd[i];
                 const Vec3 gap = b.object->Position() - center;
                 const float reach = a.radius + b.radius;
                 // Within one layer, each pair comes up twice and each sphere meets itself.

@@ -1,9 +1,27 @@
 #include "engine/scene/TickList.h"
 
+#include <cstddef>
+
 #include "engine/base/Failure.h"
 #include "engine/scene/Component.h"
 
 namespace brimvale {
+
+namespace {
+
+// A crowd's components lie all over the heap, and each waits on memory before it can run. Asking for the
+// first lines of the one a few places ahead lets those waits overlap.
+constexpr std::size_t kAhead = 4;
+constexpr std::ptrdiff_t kLinesAhead = 4;
+constexpr std::ptrdiff_t kLine = 64;
+
+void AskFor(const Component* component) {
+    if (!component) return;
+    const char* start = reinterpret_cast<const char*>(component);
+    for (std::ptrdiff_t line = 0; line < kLinesAhead; ++line) __builtin_prefetch(start + kLine * line);
+}
+
+} // namespace
 
 void TickList::Add(Component& component) {
     auto& slots = _byOrder[component.ExecutionOrder()];
@@ -18,8 +36,11 @@ void TickList::Remove(Component& component) {
 
 void TickList::Run() {
     for (auto& [order, slots] : _byOrder) {
+        const std::size_t count = slots.size();
         int kept = 0;
-        for (Component* component : slots) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) AskFor(slots[i + kAhead]);
+            Component* component = slots[i];
             if (!component) continue;
             if (component->_enabled) Guarded([component] { component->Tick(); });
             if (!component->_ticks) {

@@ -6,8 +6,7 @@ namespace brimvale {
 
 ICharacterRegisterFunction& Character::AddFunction(std::unique_ptr<ICharacterRegisterFunction> func) {
     func->Initialize(*this);
-    _funcList.push_back({std::move(func)});
-    return *_funcList.back().function;
+    return *_funcList.push_back({std::move(func)}).function;
 }
 
 void Character::RemoveFunction(ICharacterRegisterFunction* func) {
@@ -17,14 +16,14 @@ void Character::RemoveFunction(ICharacterRegisterFunction* func) {
     }
     func->Stop();
     func->Dispose();
-    for (Slot& slot : _funcList) {
-        if (slot.function.get() == func) slot.isRegistered = false;
+    for (std::size_t i = 0; i < _funcList.size(); ++i) {
+        if (_funcList[i].function.get() == func) _funcList[i].isRegistered = false;
     }
 }
 
 void Character::ClearFunction() {
     ForEachFunction([](ICharacterRegisterFunction& function) { function.Dispose(); });
-    for (Slot& slot : _funcList) slot.isRegistered = false;
+    for (std::size_t i = 0; i < _funcList.size(); ++i) _funcList[i].isRegistered = false;
 }
 
 void Character::CallbackDestroy() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "gameplay/patterns/PatternInterfaces.h"
@@ -47,7 +49,30 @@ private:
         bool isRegistered = true;
     };
 
-    std::vector<Slot> _funcList;
+    /// The slots in registration order. Most characters have one or two functions; those two live inside the
+    /// character, so that a crowd's walk reaches into no other block of memory for them.
+    class SlotList {
+    public:
+        std::size_t size() const { return _count; }
+        const Slot& operator[](std::size_t i) const {
+            return i < kWithin ? _within[i] : _beyond[i - kWithin];
+        }
+        Slot& operator[](std::size_t i) { return const_cast<Slot&>(std::as_const(*this)[i]); }
+        Slot& push_back(Slot slot) {
+            Slot& added = _count < kWithin ? _within[_count] : _beyond.emplace_back();
+            added = std::move(slot);
+            ++_count;
+            return added;
+        }
+
+    private:
+        static constexpr std::size_t kWithin = 2;
+        std::size_t _count = 0;
+        std::array<Slot, kWithin> _within;
+        std::vector<Slot> _beyond;
+    };
+
+    SlotList _funcList;
     StatusSystem _stat;
 };
 

@@ -20,6 +20,8 @@ void Enemy::OnStart() {
 }
 
 void Enemy::OnUpdate() {
+    // The patterns move the object: asked for now, it arrives while the clock runs.
+    __builtin_prefetch(&Object());
     UpdateLifeTime(Time::Delta());
     Character::OnUpdate();
     if (_target) ForEachFunction([](ICharacterRegisterFunction& function) { function.Update(); });
