@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/scene/ScenePool.h"
+
 namespace brimvale::bench {
 namespace {
 
@@ -27,7 +29,7 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 } // namespace
 
 std::uint64_t Allocations() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed) + ScenePool::Allocations();
 }
 
 } // namespace brimvale::bench

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/ScenePool.h"
 #include "engine/scene/Scheduler.h"
 
 namespace brimvale {
@@ -13,7 +14,7 @@ class SceneObject;
 
 /// One behaviour or look of a scene object. A failure that escapes a callback is logged and the frame goes
 /// on. Its routines, and the handlers bound to it, end right after Destroyed.
-class Component : public Tracked {
+class Component : public Tracked, public Pooled {
 public:
     ~Component() override = default;
     Component& operator=(const Component&) = delete;

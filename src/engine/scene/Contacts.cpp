@@ -29,7 +29,8 @@ void Contacts::Remove(Collider& collider) {
 
 namespace {
 
-// The crowd's objects lie all over the heap. Asking for them this many spheres ahead lets the waits overlap.
+// The spheres are not in the order of their objects' memory. Asking for the objects this many spheres ahead
+// lets the waits for them overlap.
 constexpr std::size_t kAhead = 24;
 
 } // namespace

@@ -8,11 +8,12 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ScenePool.h"
 
 namespace brimvale {
 
 /// A node of the scene: a name, a placement, and the children and components that it owns.
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public Pooled {
 public:
     explicit SceneObject(std::string name) : _name(std::move(name)) {}
     SceneObject(const SceneObject&) = delete;

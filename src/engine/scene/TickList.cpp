@@ -9,9 +9,9 @@ namespace brimvale {
 
 namespace {
 
-// A crowd's components lie all over the heap, and each waits on memory before it can run. Asking for the
-// first lines of the one a few places ahead lets those waits overlap.
-constexpr std::size_t kAhead = 4;
+// Each component of a crowd waits on memory before it can run. Asking for the first lines of the one a few
+// places ahead lets those waits overlap.
+constexpr std::size_t kAhead = 8;
 constexpr std::ptrdiff_t kLinesAhead = 4;
 constexpr std::ptrdiff_t kLine = 64;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ScenePool.h"
 #include "gameplay/patterns/PatternInterfaces.h"
 
 namespace brimvale {
@@ -8,7 +9,7 @@ BRIMVALE_ENUM(EBulletType, None, Straight, Homing)
 
 /// Base of a way to move. It belongs to its user and its body, and must not outlive them; its target may go
 /// at any time.
-class BulletBase : public IBulletBase {
+class BulletBase : public IBulletBase, public Pooled {
 public:
     BulletBase() = default;
     BulletBase(const BulletBase&) = delete;
