@@ -8,18 +8,21 @@
 #include <vector>
 
 // The scene's memory: every slot on a cache line of its own and never shared by two live objects; a released
-// slot goes to the next object of its size, and only of its size.
+// slot goes to the next object of its kind and size, and only to one of those.
 namespace brimvale::test {
 namespace {
 
-struct Small : Pooled {
+struct Small : Pooled<ScenePool::Kind::Component> {
     char bytes[40];
 };
-struct Wide : Pooled {
+struct Wide : Pooled<ScenePool::Kind::Component> {
     char bytes[300];
 };
-struct Huge : Pooled {
+struct Huge : Pooled<ScenePool::Kind::Component> {
     char bytes[5000];
+};
+struct SmallPattern : Pooled<ScenePool::Kind::Pattern> {
+    char bytes[40];
 };
 
 template <class T>
@@ -49,6 +52,8 @@ TEST(ScenePool, GivesAlignedSlotsOfTheirOwnAndReusesThemBySize) {
     smalls[1234].reset();
     const auto wide = std::make_unique<Wide>();
     EXPECT_NE(static_cast<const void*>(wide.get()), static_cast<const void*>(gone));
+    const auto pattern = std::make_unique<SmallPattern>();
+    EXPECT_NE(static_cast<const void*>(pattern.get()), static_cast<const void*>(gone));
     smalls.push_back(std::make_unique<Small>());
     EXPECT_EQ(smalls.back().get(), gone);
 #endif

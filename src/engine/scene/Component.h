@@ -14,7 +14,7 @@ class SceneObject;
 
 /// One behaviour or look of a scene object. A failure that escapes a callback is logged and the frame goes
 /// on. Its routines, and the handlers bound to it, end right after Destroyed.
-class Component : public Tracked, public Pooled {
+class Component : public Tracked, public Pooled<ScenePool::Kind::Component> {
 public:
     ~Component() override = default;
     Component& operator=(const Component&) = delete;

@@ -13,7 +13,7 @@
 namespace brimvale {
 
 /// A node of the scene: a name, a placement, and the children and components that it owns.
-class SceneObject final : public Tracked, public Pooled {
+class SceneObject final : public Tracked, public Pooled<ScenePool::Kind::Object> {
 public:
     explicit SceneObject(std::string name) : _name(std::move(name)) {}
     SceneObject(const SceneObject&) = delete;

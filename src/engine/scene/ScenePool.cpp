@@ -26,6 +26,7 @@ constexpr bool kPooling = true;
 
 constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 2048; // anything bigger is rare, and comes from the heap
+constexpr std::size_t kKinds = 3;
 constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
 /// Slots of one size: released ones are taken first, then fresh ones from the newest block.
@@ -43,7 +44,7 @@ struct Block {
 };
 
 struct Pools {
-    std::array<SizeClass, kLargest / kLine> classes;
+    std::array<std::array<SizeClass, kLargest / kLine>, kKinds> classes;
     std::vector<std::unique_ptr<std::byte, Block>> blocks;
     std::uint64_t allocations = 0;
 };
@@ -60,13 +61,13 @@ std::size_t Rounded(std::size_t size) {
 
 } // namespace
 
-void* ScenePool::Allocate(std::size_t size) {
+void* ScenePool::Allocate(std::size_t size, Kind kind) {
     size = Rounded(size ? size : 1);
     if (!kPooling || size > kLargest) return ::operator new (size, std::align_val_t{kLine});
 
     Pools& pools = State();
     ++pools.allocations;
-    SizeClass& slots = pools.classes[size / kLine - 1];
+    SizeClass& slots = pools.classes[static_cast<std::size_t>(kind)][size / kLine - 1];
     if (SizeClass::Free* slot = slots.free) {
         slots.free = slot->next;
         return slot;
@@ -81,14 +82,14 @@ void* ScenePool::Allocate(std::size_t size) {
     return std::exchange(slots.fresh, slots.fresh + size);
 }
 
-void ScenePool::Release(void* memory, std::size_t size) noexcept {
+void ScenePool::Release(void* memory, std::size_t size, Kind kind) noexcept {
     if (!memory) return;
     size = Rounded(size ? size : 1);
     if (!kPooling || size > kLargest) {
         ::operator delete (memory, std::align_val_t{kLine});
         return;
     }
-    SizeClass& slots = State().classes[size / kLine - 1];
+    SizeClass& slots = State().classes[static_cast<std::size_t>(kind)][size / kLine - 1];
     slots.free = ::new (memory) SizeClass::Free{slots.free};
 }
 

@@ -9,7 +9,7 @@ BRIMVALE_ENUM(EBulletType, None, Straight, Homing)
 
 /// Base of a way to move. It belongs to its user and its body, and must not outlive them; its target may go
 /// at any time.
-class BulletBase : public IBulletBase, public Pooled {
+class BulletBase : public IBulletBase, public Pooled<ScenePool::Kind::Pattern> {
 public:
     BulletBase() = default;
     BulletBase(const BulletBase&) = delete;
