@@ -182,23 +182,39 @@ const Crowd& CrowdOf(int size) {
     return Allocations() - before;
 }
 
+constexpr float kHeld = 1e9f; // a lifetime that does not end while a frame is measured
+constexpr int kSettlingSeconds = 3;
+
 /// The allocations of the median frame of a crowd that only moves: no enemy arrives or leaves, and none meets
 /// the player, who steps out of their way. What is left must not depend on the crowd's size.
 double AllocationsInHeldCrowd(Driver& driver) {
     constexpr int kFrames = 120;
     std::vector<std::pair<ILifeTimeAble*, float>> lifetimes;
-    for (Unit* unit : UnitManager::UnitList()) {
-        if (auto* mortal = dynamic_cast<ILifeTimeAble*>(unit))
+    const auto hold = [&] {
+        for (Unit* unit : UnitManager::UnitList()) {
+            auto* mortal = dynamic_cast<ILifeTimeAble*>(unit);
+            if (!mortal || mortal->LifeTime() == kHeld) continue;
             lifetimes.emplace_back(mortal, mortal->LifeTime());
-    }
-    for (const auto& [mortal, lifetime] : lifetimes) mortal->SetLifeTime(1e9f);
+            mortal->SetLifeTime(kHeld);
+        }
+    };
+    hold();
     SceneObject& player = UnitManager::FirstOf(ETeam::First)->Object();
     const Vec3 stand = player.Position();
     player.SetPosition({0, 0, 1e4f});
+    // The drops come to wherever the player is; one picked up starts an effect whose frames are not the
+    // crowd's.
+    Spawner& drops = *World::Current().FindFirst<Spawner>();
+    drops.StopAllRoutines();
+    // Enemies whose warnings are already up still arrive, and the effects of those that left still play: let
+    // them, then hold the newcomers too.
+    for (int frame = 0; frame < kSettlingSeconds * Driver::kFramesPerSecond; ++frame) driver.Frame();
+    hold();
 
     std::vector<std::uint64_t> allocations;
     for (int frame = 0; frame < kFrames; ++frame) allocations.push_back(AllocationsInFrame(driver));
 
+    drops.SpawnStart();
     player.SetPosition(stand);
     for (const auto& [mortal, lifetime] : lifetimes) mortal->SetLifeTime(lifetime);
     std::ranges::nth_element(allocations, allocations.begin() + kFrames / 2);
