@@ -189,12 +189,13 @@ constexpr int kSettlingSeconds = 3;
 /// the player, who steps out of their way. What is left must not depend on the crowd's size.
 double AllocationsInHeldCrowd(Driver& driver) {
     constexpr int kFrames = 120;
-    std::vector<std::pair<ILifeTimeAble*, float>> lifetimes;
+    // Held through a handle: should one go after all, it is not written to.
+    std::vector<std::pair<Ref<Unit>, float>> lifetimes;
     const auto hold = [&] {
         for (Unit* unit : UnitManager::UnitList()) {
             auto* mortal = dynamic_cast<ILifeTimeAble*>(unit);
             if (!mortal || mortal->LifeTime() == kHeld) continue;
-            lifetimes.emplace_back(mortal, mortal->LifeTime());
+            lifetimes.emplace_back(*unit, mortal->LifeTime());
             mortal->SetLifeTime(kHeld);
         }
     };
@@ -204,7 +205,9 @@ double AllocationsInHeldCrowd(Driver& driver) {
     player.SetPosition({0, 0, 1e4f});
     // The drops come to wherever the player is; one picked up starts an effect whose frames are not the
     // crowd's.
-    Spawner& drops = *World::Current().FindFirst<Spawner>();
+    Spawner* const spawner = World::Current().FindFirst<Spawner>();
+    if (!spawner) throw std::runtime_error("the arena has no spawner");
+    Spawner& drops = *spawner;
     drops.StopAllRoutines();
     // Enemies whose warnings are already up still arrive, and the effects of those that left still play: let
     // them, then hold the newcomers too.
@@ -216,7 +219,9 @@ double AllocationsInHeldCrowd(Driver& driver) {
 
     drops.SpawnStart();
     player.SetPosition(stand);
-    for (const auto& [mortal, lifetime] : lifetimes) mortal->SetLifeTime(lifetime);
+    for (const auto& [unit, lifetime] : lifetimes) {
+        if (unit) dynamic_cast<ILifeTimeAble&>(*unit.Get()).SetLifeTime(lifetime);
+    }
     std::ranges::nth_element(allocations, allocations.begin() + kFrames / 2);
     return static_cast<double>(allocations[kFrames / 2]);
 }
