@@ -220,6 +220,54 @@ TEST_F(Scene, ContactsAreToldOnceOnEntryAndOnlyBetweenLayersThatMeet) {
     EXPECT_THAT(trace, ElementsAre("hero met foe", "foe met hero", "hero met foe", "foe met hero"));
 }
 
+/// The contact lines of the trace, the others dropped.
+std::vector<std::string> Meetings() {
+    std::vector<std::string> lines = TakeTrace();
+    std::erase_if(lines, [](const std::string& line) { return line.find(" met ") == std::string::npos; });
+    return lines;
+}
+
+TEST_F(Scene, ContactsAreOfObjectsThatHaveStartedAndAreNotGoing) {
+    world.Triggers().LetLayersMeet(1, 2);
+    const auto sphere = [](std::string name, int layer, float x) -> Probe& {
+        SceneObject& object = CreateObject(std::move(name));
+        object.SetLayer(layer);
+        object.SetPosition({x, 0, 0});
+        object.Add<Collider>(1);
+        return object.Add<Probe>();
+    };
+    Probe& hero = sphere("hero", 1, 0);
+    Probe& maker = AddProbe("maker");
+    Frames();
+
+    // Made onto the hero by a per-frame callback: its first frame comes before its first contact, which is
+    // not spent before then.
+    maker.on["tick"] = [&, done = false]() mutable {
+        if (!std::exchange(done, true)) sphere("newcomer", 2, 0);
+    };
+    TakeTrace();
+    Frames();
+    EXPECT_THAT(trace, testing::Contains("newcomer started"));
+    EXPECT_THAT(Meetings(), IsEmpty());
+    Frames(3);
+    EXPECT_THAT(Meetings(), ElementsAre("hero met newcomer", "newcomer met hero"));
+
+    // Asked to go before the contacts, or by an earlier contact of the same step: no meeting.
+    SceneObject& doomed = sphere("doomed", 2, 40).Object();
+    SceneObject& bomb = sphere("bomb", 2, 50).Object();
+    SceneObject& foe = sphere("foe", 2, 60).Object();
+    Frames();
+    maker.on["tick"] = [&, done = false]() mutable {
+        if (std::exchange(done, true)) return;
+        for (SceneObject* object : {&doomed, &bomb, &foe}) object->SetPosition({0.5f, 0, 0});
+        doomed.Destroy();
+    };
+    hero.on["met bomb"] = [&] { foe.Destroy(); };
+    TakeTrace();
+    Frames(3);
+    EXPECT_THAT(Meetings(), ElementsAre("hero met bomb", "bomb met hero"));
+}
+
 TEST_F(Scene, PlacementGoesThroughTheParents) {
     SceneObject& parent = CreateObject("parent");
     SceneObject& child = parent.AddChild("child");

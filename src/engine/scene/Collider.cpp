@@ -5,11 +5,16 @@
 namespace brimvale {
 
 void Collider::Enabled() {
+    if (_begun) World::Current().Triggers().Add(*this);
+}
+
+void Collider::Started() {
+    _begun = true;
     World::Current().Triggers().Add(*this);
 }
 
 void Collider::Disabled() {
-    World::Current().Triggers().Remove(*this);
+    if (_listed) World::Current().Triggers().Remove(*this);
 }
 
 } // namespace brimvale

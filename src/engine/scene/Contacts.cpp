@@ -17,6 +17,7 @@ void Contacts::Add(Collider& collider) {
     collider._layer = collider.Object().Layer();
     auto& spheres = _layers[collider._layer];
     collider._slot = spheres.size();
+    collider._listed = true;
     spheres.push_back({&collider.Object(), &collider, collider._radius});
 }
 
@@ -25,6 +26,7 @@ void Contacts::Remove(Collider& collider) {
     spheres.back().collider->_slot = collider._slot;
     spheres[collider._slot] = spheres.back();
     spheres.pop_back();
+    collider._listed = false;
 }
 
 namespace {
@@ -70,10 +72,17 @@ void Contacts::Detect() {
 }
 
 void Contacts::Notify(Collider& collider, Collider& other) {
+    // What has been asked to go meets nothing more, though it was asked by an earlier contact of this step.
+    const auto going = [&] {
+        return collider.Object().IsBeingDestroyed() || other.Object().IsBeingDestroyed();
+    };
     const auto& components = collider.Object().Components();
     // By index: a callback may add components.
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (components[i]->IsEnabled()) Guarded([&] { components[i]->ContactEntered(other); });
+    for (std::size_t i = 0; i < components.size() && !going(); ++i) {
+        const Component& component = *components[i];
+        // One added since the object's first frame waits for its own.
+        if (component.IsEnabled() && component._started)
+            Guarded([&] { components[i]->ContactEntered(other); });
     }
 }
 

@@ -12,7 +12,8 @@ class Collider;
 class SceneObject;
 
 /// Finds the colliders that have begun to touch. Only layers that can meet are tested against each other, so
-/// a crowd on one layer costs in proportion to its size.
+/// a crowd on one layer costs in proportion to its size. A collider takes part from its first frame on, and
+/// an object that has been asked to go meets nothing more.
 class Contacts {
 public:
     /// Name the layer with fewer members first.
