@@ -82,7 +82,9 @@ public:
     brimvale::UserProfileInfoManager& UserProfileInfoManager() const { return *_userProfileInfoManager; }
     UserData::UserDataManager& UserDataManager() const { return *_userDataManager; }
 
-    int ExecutionOrder() const override { return -100; }
+    /// Before the rest of a scene, which reads the managers as it starts.
+    static constexpr int kExecutionOrder = -100;
+    int ExecutionOrder() const override { return kExecutionOrder; }
 
 private:
     void Created() override;

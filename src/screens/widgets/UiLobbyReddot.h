@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameManager.h"
 #include "core/events/EReddotKey.h"
 #include "core/events/EventData.h"
 #include "engine/scene/Component.h"
@@ -11,6 +12,9 @@ class UiLobbyReddot : public Component {
 public:
     EReddotKey reddotKey = EReddotKey::None;
     Ref<SceneObject> goReddot;
+
+    /// Created before the game manager, so that it hears the dots that the start-up load lights.
+    int ExecutionOrder() const override { return GameManager::kExecutionOrder - 1; }
 
 private:
     void Created() override;
