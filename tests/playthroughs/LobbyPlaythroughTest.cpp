@@ -242,18 +242,20 @@ TEST(LobbyPlaythrough, WhatIsEarnedAndBoughtLastsAndEachPeriodResetsItsOwn) {
     });
 }
 
-// The first tutorial has text cards, a pointer at the levels and a copy of the start button; the second, on
-// the next start, points at the artifact that the player owns.
+// The first tutorial, which comes once the player has chosen which progress to keep, has text cards, a
+// pointer at the levels and a copy of the start button; the second, on the next start, points at the artifact
+// that the player owns.
 TEST(LobbyPlaythrough, TutorialsRunTheirStepsOnceAndStayCleared) {
     TempFolder folder;
     const std::filesystem::path dataDir = folder / "data";
     PrepareReturningPlayer(dataDir);
-    ReplaceFile(dataDir / "preferences.json", R"({"lang":"En","syn":1})");
+    ReplaceFile(dataDir / "preferences.json", R"({"lang":"En"})");
     const GameSetup setup{.dataDir = dataDir, .date = std::string(kDay), .returningPlayer = false};
 
     InOwnProcess([&] {
         TestGame game(setup);
-        game.Play("wait 2\nexpect Welcome\ntap btnCover\nwait 1\ntap btnCover\nwait 1\ntap btnCover\nwait 1");
+        game.Play("until PopupDataSelect\ntap btnClient\nwait 1\nexpect Welcome");
+        game.Play("tap btnCover\nwait 1\ntap btnCover\nwait 1\ntap btnCover\nwait 1");
         game.Play("tap btnStart\nuntil uiMainCanvas\nwait 21");
     });
 
@@ -269,6 +271,26 @@ TEST(LobbyPlaythrough, TutorialsRunTheirStepsOnceAndStayCleared) {
         EXPECT_EQ(saved, R"({"data":[{"k":"st"},{"k":"artifact"}]})");
         // Nothing covers the lobby or the panel any more.
         game.Play("wait 2\ntap btnArtifact\nwait 1\ntap gold_regen\nuntil LobbyPopupArtiUpgrade");
+    });
+}
+
+// The first tutorial is asked for when the account becomes synchronized, not at every start: one left
+// unfinished does not come back.
+TEST(LobbyPlaythrough, AnUnfinishedFirstTutorialIsNotForcedAtTheNextStart) {
+    TempFolder folder;
+    const GameSetup setup{.dataDir = folder / "data", .date = std::string(kDay), .returningPlayer = false};
+
+    InOwnProcess([&] {
+        TestGame game(setup);
+        game.Play("until PopupDataSelect\ntap btnClient\nwait 1\nexpect Welcome\nwait 21");
+    });
+
+    InOwnProcess([&] {
+        TestGame game(setup);
+        EXPECT_TRUE(game->UserProfileInfoManager().IsAccountSynchronization());
+        EXPECT_EQ(ReadFile(setup.dataDir / "SaveData" / "TutorialManager.json"), R"({"data":[]})");
+        // Nothing covers the start button.
+        game.Play("wait 3\ntap btnStart\nuntil uiMainCanvas");
     });
 }
 

@@ -23,11 +23,12 @@ TEST(TutorialReview, ATutorialStartsOnlyAfterItsConditionAndNotOnceTheLastOneHas
     const std::filesystem::path dataDir = folder / "data";
     std::filesystem::create_directories(dataDir / "SaveData");
     ReplaceFile(dataDir / "SaveData" / "TutorialManager.json", R"({"data":[{"k":"gone"}]})");
-    ReplaceFile(dataDir / "preferences.json", R"({"lang":"En","syn":1})");
+    ReplaceFile(dataDir / "preferences.json", R"({"lang":"En"})");
     TestGame game({.dataDir = dataDir, .returningPlayer = false});
     TutorialManager& tutorials = game->TutorialManager();
 
-    game.Play("wait 2\nexpect Welcome");
+    // The first tutorial comes once the player has chosen which progress to keep.
+    game.Play("until PopupDataSelect\ntap btnClient\nwait 1\nexpect Welcome");
     EXPECT_NE(game.LogText().find("TutorialManager 해당 키 존재하지 않음 gone"), std::string::npos);
     ASSERT_EQ(CurrentKey(tutorials), "st");
     tutorials.RequestTutorial("artifact");

@@ -33,7 +33,6 @@ void UiDifficultViewer::Created() {
     btnStart->onClick.Add(Bind<&UiDifficultViewer::OnClickStart>(*this));
     if (btnPrev) btnPrev->onClick.Add(Bind<&UiDifficultViewer::OnClickPrev>(*this));
     if (btnNext) btnNext->onClick.Add(Bind<&UiDifficultViewer::OnClickNext>(*this));
-    if (!GameManager::Instance().IsInitialized()) StartRoutine(ResumeTutorial());
 }
 
 void UiDifficultViewer::UpdateUi() {
@@ -54,12 +53,6 @@ void UiDifficultViewer::OnClickStart() {
 
 void UiDifficultViewer::RequestTutorial() {
     if (!stepKey.empty()) GameManager::Instance().TutorialManager().RequestTutorial("st");
-}
-
-// An account is synchronized only once, so a tutorial that was cut short would otherwise never return.
-Routine UiDifficultViewer::ResumeTutorial() {
-    co_await StartUpFinished();
-    RequestTutorial();
 }
 
 } // namespace brimvale

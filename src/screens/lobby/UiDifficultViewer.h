@@ -29,7 +29,6 @@ private:
     void Browse(int step);
     void OnClickStart();
     void RequestTutorial();
-    Routine ResumeTutorial();
 
     int _currentIndex = 0;
 };
