@@ -33,11 +33,30 @@ void Check(int result, const std::string& what) {
     if (result != 0) throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+/// Keeps the mounts of this process and its children from reaching any other process, by making private the
+/// mount that holds the folder: the nearest mount point at or above it. Most often that is "/", but in a
+/// chroot "/" is no mount point, and the mount that holds it lies out of reach.
+void KeepMountsPrivate(const fs::path& folder) {
+    for (fs::path at = fs::canonical(folder);; at = at.parent_path()) {
+        if (::mount(nullptr, at.c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return;
+        const int error = errno;
+        // Any failure but "not a mount point" would be the same for every folder above.
+        if (error != EINVAL)
+            throw std::runtime_error("cannot keep mounts private at " + at.string() + ": " +
+                                     std::strerror(error));
+        if (at == at.root_path())
+            throw std::runtime_error(
+                "no mount point lies at or above " + folder.string() +
+                ", not even \"/\", as in a chroot: the mount that holds it cannot be "
+                "made private, and a file system mounted there could reach other processes");
+    }
+}
+
 /// Mounts, for this process and its children only, a file system of a megabyte at the folder.
 void MountSmallDisk(const fs::path& folder) {
     fs::create_directories(folder);
     Check(::unshare(CLONE_NEWNS), "cannot have mounts of its own");
-    Check(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), "cannot keep mounts private");
+    KeepMountsPrivate(folder);
     Check(::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m"), "cannot mount " + folder.string());
 }
 
@@ -52,19 +71,34 @@ void MakeReadOnly(const fs::path& folder) {
     Check(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), "cannot remount");
 }
 
-/// Whether this system lets a process have mounts of its own: containers often do not, even for root.
-bool CanMountHere() {
+/// Why the small disk cannot be mounted here, found by mounting one as the test does; empty if it can be.
+/// Containers often allow no mounts, even to root.
+std::string WhyNoSmallDisk() {
     const TempFolder probe;
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "cannot make a pipe";
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
-                             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             ::mount("tmpfs", probe.Path().c_str(), "tmpfs", 0, "size=64k") == 0;
-        ::_exit(mounted ? 0 : 1);
+        ::close(pipe[0]);
+        try {
+            MountSmallDisk(probe / "data");
+            ::_exit(0);
+        } catch (const std::exception& failure) {
+            const std::string why = failure.what();
+            const bool told = ::write(pipe[1], why.data(), why.size()) == static_cast<ssize_t>(why.size());
+            ::_exit(told ? 1 : 2);
+        }
     }
+    ::close(pipe[1]);
+    std::string why;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;) why.append(buffer, count);
+    ::close(pipe[0]);
     int status = 1;
-    return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return "cannot start a process";
+    if (status == 0) return "";
+    return why.empty() ? "the probe failed, status " + std::to_string(status) : why;
 }
 
 std::map<std::string, std::string> SavedTexts(const SaveFolder& saves) {
@@ -76,7 +110,7 @@ std::map<std::string, std::string> SavedTexts(const SaveFolder& saves) {
 
 TEST(FullDisk, PlaysOnAndKeepsTheLastSave) {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system takes root";
-    if (!CanMountHere()) GTEST_SKIP() << "this system lets no process have mounts of its own";
+    if (const std::string why = WhyNoSmallDisk(); !why.empty()) GTEST_SKIP() << why;
     const struct {
         const char* name;
         void (*spoil)(const fs::path& data);

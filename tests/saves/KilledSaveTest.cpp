@@ -16,6 +16,7 @@
 #include "saves/SaveFolder.h"
 #include "saves/SaveSlot.h"
 #include "saves/UserDataManager.h"
+#include "support/basic/Folders.h"
 #include "support/basic/OwnProcess.h"
 #include "support/game/TestGame.h"
 
@@ -97,6 +98,8 @@ TEST(KilledSave, EveryFileIsWholeOldOrNew) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ready[0]);
+            // The kill leaves the game's own folders behind, here where this test deletes them.
+            PlaceTempFoldersIn(folder.Path());
             SaveForever(folder / "data", versions, ready[1]);
         }
         ::close(ready[1]);

@@ -28,4 +28,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
+void PlaceTempFoldersIn(const std::filesystem::path& folder) {
+    ::setenv("TMPDIR", folder.c_str(), 1);
+}
+
 } // namespace brimvale::test

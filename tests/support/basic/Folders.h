@@ -27,4 +27,8 @@ private:
     std::filesystem::path _path;
 };
 
+/// Puts the TempFolders that this process makes from now on, and those of the processes it starts, into the
+/// folder. A child that ends without unwinding, or is killed, leaves its own there for its parent to delete.
+void PlaceTempFoldersIn(const std::filesystem::path& folder);
+
 } // namespace brimvale::test
