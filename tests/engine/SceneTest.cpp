@@ -266,6 +266,29 @@ TEST_F(Scene, ContactsAreOfObjectsThatHaveStartedAndAreNotGoing) {
     TakeTrace();
     Frames(3);
     EXPECT_THAT(Meetings(), ElementsAre("hero met bomb", "bomb met hero"));
+
+    // A component added to a started object waits for a first frame of its own, and so does a copy.
+    SceneObject& other = sphere("other", 2, 70).Object();
+    const SceneObject& original = sphere("original", 2, 90).Object();
+    Frames();
+    maker.on["tick"] = [&, done = false]() mutable {
+        if (std::exchange(done, true)) return;
+        other.SetPosition({0.5f, 0, 0});
+        hero.Object().Add<Probe>();
+    };
+    TakeTrace();
+    Frames(3);
+    EXPECT_THAT(Meetings(), ElementsAre("hero met other", "other met hero"));
+    maker.on["tick"] = [&, done = false]() mutable {
+        if (std::exchange(done, true)) return;
+        SceneObject& copy = CopyObject(original, nullptr);
+        copy.SetName("copy");
+        copy.SetPosition({0.5f, 0, 0});
+    };
+    Frames();
+    EXPECT_THAT(Meetings(), IsEmpty());
+    Frames(2);
+    EXPECT_THAT(Meetings(), ElementsAre("hero met copy", "hero met copy"));
 }
 
 TEST_F(Scene, PlacementGoesThroughTheParents) {

@@ -44,7 +44,9 @@ TEST_P(GiftRedDot, IsLitByANewDayUntilTheGiftIsClaimed) {
     EXPECT_EQ(GiftDotShown(), newDay);
 
     // Once the gift can be claimed the button keeps its dot lit; claiming it puts the dot out.
-    game.Play("wait 300\ntap btnShow\nwait 1\ntap btnGetReward\nwait 1");
+    game.Play("wait 300");
+    EXPECT_TRUE(GiftDotShown());
+    game.Play("tap btnShow\nwait 1\ntap btnGetReward\nwait 1");
     EXPECT_FALSE(GiftDotShown());
 }
 
