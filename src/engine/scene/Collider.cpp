@@ -5,16 +5,15 @@
 namespace brimvale {
 
 void Collider::Enabled() {
-    if (_begun) World::Current().Triggers().Add(*this);
+    if (HasStarted()) World::Current().Triggers().Add(*this);
 }
 
 void Collider::Started() {
-    _begun = true;
     World::Current().Triggers().Add(*this);
 }
 
 void Collider::Disabled() {
-    if (_listed) World::Current().Triggers().Remove(*this);
+    if (HasStarted()) World::Current().Triggers().Remove(*this);
 }
 
 } // namespace brimvale

@@ -5,15 +5,13 @@
 namespace brimvale {
 
 /// A trigger sphere around its object. When it begins to touch one on a layer that it can meet, the
-/// components of both objects are told. It meets nothing before its first frame, so that whatever its object
-/// sets up then is in place by the first contact.
+/// components of both objects are told. It is tested while it is enabled and has started, so that whatever
+/// its object sets up in its first frame is in place by the first contact; a copy waits for a first frame of
+/// its own.
 class Collider : public Copyable<Collider> {
 public:
     /// In world units, whatever the object's scale.
     explicit Collider(float radius) : _radius(radius) {}
-    /// A copy waits for a first frame of its own.
-    Collider(const Collider& other) : Copyable(other), _radius(other._radius) {}
-    Collider& operator=(const Collider&) = delete;
 
     float Radius() const { return _radius; }
 
@@ -27,8 +25,6 @@ private:
     float _radius;
     int _layer = 0;
     std::size_t _slot = 0;
-    bool _begun = false;  // its first frame has run
-    bool _listed = false; // it is among the spheres that the contacts test
 };
 
 } // namespace brimvale

@@ -23,6 +23,8 @@ public:
 
     /// Between Enabled and Disabled.
     bool IsEnabled() const { return _enabled; }
+    /// From just before Started on.
+    bool HasStarted() const { return _started; }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();

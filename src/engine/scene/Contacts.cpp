@@ -17,7 +17,6 @@ void Contacts::Add(Collider& collider) {
     collider._layer = collider.Object().Layer();
     auto& spheres = _layers[collider._layer];
     collider._slot = spheres.size();
-    collider._listed = true;
     spheres.push_back({&collider.Object(), &collider, collider._radius});
 }
 
@@ -26,7 +25,6 @@ void Contacts::Remove(Collider& collider) {
     spheres.back().collider->_slot = collider._slot;
     spheres[collider._slot] = spheres.back();
     spheres.pop_back();
-    collider._listed = false;
 }
 
 namespace {
@@ -79,10 +77,10 @@ void Contacts::Notify(Collider& collider, Collider& other) {
     const auto& components = collider.Object().Components();
     // By index: a callback may add components.
     for (std::size_t i = 0; i < components.size() && !going(); ++i) {
-        const Component& component = *components[i];
+        Component& component = *components[i];
         // One added since the object's first frame waits for its own.
-        if (component.IsEnabled() && component._started)
-            Guarded([&] { components[i]->ContactEntered(other); });
+        if (component.IsEnabled() && component.HasStarted())
+            Guarded([&] { component.ContactEntered(other); });
     }
 }
 
